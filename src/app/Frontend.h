@@ -1,0 +1,33 @@
+// What a command may ask of whoever shows it: the window, the console or a test.
+#pragma once
+
+#include <QString>
+
+namespace app {
+
+struct FileRequest {
+    enum class Kind { Open, Save };
+    Kind kind = Kind::Open;
+    QString title;
+    QString filter;        ///< e.g. "文本文件 (*.txt)"
+    QString suggestedName; ///< the name the dialog starts with
+};
+
+/// The commands report through this interface and never touch a control themselves.
+class Frontend {
+public:
+    virtual ~Frontend() = default;
+
+    virtual void setProgress(const QString& text) = 0; ///< the progress line
+    virtual void setCounter(const QString& text) = 0;  ///< the counter beside the list
+    virtual void showMessage(const QString& text) = 0; ///< a box with an OK button
+    virtual bool askOkCancel(const QString& text) = 0; ///< true for OK
+    /// The chosen path, or "" when the user cancelled.
+    virtual QString chooseFile(const FileRequest& request) = 0;
+    virtual void selectEntry(int index) = 0;
+    /// command is the control's window name, such as "Command12".
+    virtual void setCommandEnabled(const QString& command, bool enabled) = 0;
+    virtual void openInBrowser(const QString& address) = 0;
+};
+
+} // namespace app

@@ -1,0 +1,45 @@
+// A frontend that writes down what it was asked and answers from queues filled in advance.
+#pragma once
+
+#include "app/Frontend.h"
+
+#include <QList>
+#include <QMap>
+#include <QQueue>
+#include <QStringList>
+
+namespace app {
+
+class RecordingFrontend : public Frontend {
+public:
+    QStringList progress;
+    QStringList counters;
+    QStringList messages;
+    QStringList questions;
+    QList<FileRequest> fileRequests;
+    QList<int> selections;
+    QMap<QString, bool> commandEnabled; ///< the last state each command was set to
+    QStringList openedAddresses;
+
+    QQueue<bool> answers;      ///< an empty queue answers Cancel
+    QQueue<QString> fileNames; ///< an empty queue cancels the dialog
+
+    void setProgress(const QString& text) override { progress.append(text); }
+    void setCounter(const QString& text) override { counters.append(text); }
+    void showMessage(const QString& text) override { messages.append(text); }
+    bool askOkCancel(const QString& text) override {
+        questions.append(text);
+        return !answers.isEmpty() && answers.dequeue();
+    }
+    QString chooseFile(const FileRequest& request) override {
+        fileRequests.append(request);
+        return fileNames.isEmpty() ? QString() : fileNames.dequeue();
+    }
+    void selectEntry(int index) override { selections.append(index); }
+    void setCommandEnabled(const QString& command, bool enabled) override {
+        commandEnabled[command] = enabled;
+    }
+    void openInBrowser(const QString& address) override { openedAddresses.append(address); }
+};
+
+} // namespace app

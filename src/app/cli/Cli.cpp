@@ -1,0 +1,106 @@
+// The command-line front end: global options, the command table, exit codes.
+#include "app/cli/Cli.h"
+
+#include "app/cli/Commands.h"
+#include "web/Network.h"
+#include "web/Paths.h"
+#include "web/VendorServer.h"
+
+#include <QDir>
+#include <QUrl>
+#include <array>
+#include <cstdio>
+
+using namespace Qt::StringLiterals;
+
+namespace app::cli {
+
+namespace {
+
+constexpr std::array commands{
+    Command{u"vendor", u"vendor", &RunVendor},
+};
+
+void PrintUsage(QTextStream& stream) {
+    stream << u"Usage: quillory-cli [global options] <command> [options]\n\n"
+              u"Global options:\n"
+              u"  --home DIR            program folder (settings and support files)\n"
+              u"  --proxy URL           send every request through this HTTP proxy\n"
+              u"  --vendor-host HOST    primary host of the vendor server\n"
+              u"  --vendor-host2 HOST   secondary host of the vendor server\n"
+              u"  --help                this text\n\n"
+              u"Commands:\n"_s;
+    for (const Command& command : commands) {
+        stream << u"  "_s << QString::fromUtf16(command.synopsis) << u'\n';
+    }
+    stream.flush();
+}
+
+int BadUsage(const QString& problem) {
+    Err() << problem << u"\n\n"_s;
+    PrintUsage(Err());
+    return BadCommandLine;
+}
+
+} // namespace
+
+QTextStream& Out() {
+    static QTextStream stream(stdout);
+    return stream;
+}
+
+QTextStream& Err() {
+    static QTextStream stream(stderr);
+    return stream;
+}
+
+int Run(const QStringList& arguments) {
+    web::VendorHosts hosts = web::CurrentVendorHosts();
+    qsizetype at = 0;
+    for (; at < arguments.size() && arguments.at(at).startsWith(u"--"_s); ++at) {
+        const QString option = arguments.at(at);
+        if (option == u"--help"_s) {
+            PrintUsage(Out());
+            return Success;
+        }
+        if (at + 1 >= arguments.size()) {
+            return BadUsage(u"Option %1 needs a value."_s.arg(option));
+        }
+        const QString value = arguments.at(++at);
+        if (option == u"--home"_s) {
+            if (!QDir().mkpath(value)) {
+                return BadUsage(u"Cannot use %1 as the program folder."_s.arg(value));
+            }
+            web::SetProgramFolder(QDir(value).absolutePath());
+        } else if (option == u"--proxy"_s) {
+            const QUrl proxy = QUrl::fromUserInput(value);
+            if (!proxy.isValid() || proxy.host().isEmpty()) {
+                return BadUsage(u"Not a proxy address: %1"_s.arg(value));
+            }
+            web::UseProxy(proxy);
+        } else if (option == u"--vendor-host"_s) {
+            hosts.primary = value;
+        } else if (option == u"--vendor-host2"_s) {
+            hosts.secondary = value;
+        } else {
+            return BadUsage(u"Unknown option %1."_s.arg(option));
+        }
+    }
+    web::SetVendorHosts(hosts);
+
+    if (at >= arguments.size()) {
+        return BadUsage(u"No command given."_s);
+    }
+    const QString name = arguments.at(at);
+    for (const Command& command : commands) {
+        if (name == QString::fromUtf16(command.name)) {
+            const int code = command.run(arguments.mid(at + 1));
+            Out().flush();
+            Err().flush();
+            return code;
+        }
+    }
+    return BadUsage(u"Unknown command %1."_s.arg(name));
+}
+
+} // namespace app::cli

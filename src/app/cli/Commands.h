@@ -1,0 +1,16 @@
+// The commands of quillory-cli; each takes the arguments after its name.
+#pragma once
+
+#include <QStringList>
+
+namespace app::cli {
+
+struct Command {
+    const char16_t* name;
+    const char16_t* synopsis; ///< one usage line
+    int (*run)(const QStringList& arguments);
+};
+
+int RunVendor(const QStringList& arguments);
+
+} // namespace app::cli

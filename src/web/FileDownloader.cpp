@@ -1,0 +1,83 @@
+// Stores what an address answers in a file, after telling what kind of picture it is.
+#include "web/FileDownloader.h"
+
+#include "web/Network.h"
+
+#include <QSaveFile>
+#include <array>
+
+using namespace Qt::StringLiterals;
+
+namespace web {
+
+QString PictureType(const QByteArray& bytes) {
+    struct Signature {
+        QByteArrayView leading;
+        const char16_t* type;
+    };
+    static const std::array<Signature, 5> signatures{{
+        {QByteArrayView("\xFF\xD8", 2), u"JPG"},
+        {QByteArrayView("GI", 2), u"GIF"},
+        {QByteArrayView("BM", 2), u"BMP"},
+        {QByteArrayView("\x89P", 2), u"PNG"},
+        {QByteArrayView("\x00\x00\x01\x00\x01", 5), u"ICO"},
+    }};
+    for (const Signature& signature : signatures) {
+        if (bytes.startsWith(signature.leading)) {
+            return QString::fromUtf16(signature.type);
+        }
+    }
+    return {};
+}
+
+QString WithPictureExtension(const QString& target, const QString& type) {
+    const qsizetype slash =
+        target.contains(u'/') ? target.lastIndexOf(u'/') : target.lastIndexOf(u'\\');
+    const qsizetype dot = target.lastIndexOf(u'.');
+    const QString stem = dot > slash ? target.left(dot) : target;
+    return stem + u'.' + type;
+}
+
+namespace {
+
+bool WriteWhole(const QString& path, const QByteArray& bytes) {
+    QSaveFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
+}
+
+bool StoresAnyAnswer(const QString& target) {
+    return target.endsWith(u".tbi"_s) || target.endsWith(u".exe"_s) || target.endsWith(u".rar"_s);
+}
+
+} // namespace
+
+QString DownloadToFile(const QString& address, const QString& target) {
+    if (!address.startsWith(u"http://"_s)) {
+        return {};
+    }
+    QString requested = address;
+    requested.truncate(requested.indexOf(u'?') < 0 ? requested.size() : requested.indexOf(u'?'));
+    const qsizetype web = requested.indexOf(u"_.web"_s);
+    if (web >= 0) {
+        requested.truncate(web);
+    }
+
+    const Attempt attempt = GetTwice(QUrl(requested), CurrentWaitLimits().longWait);
+    if (!attempt.complete || attempt.body.isEmpty()) {
+        return {};
+    }
+    QString result;
+    QString path = target;
+    if (StoresAnyAnswer(target)) {
+        result = u"1"_s;
+    } else {
+        result = PictureType(attempt.body);
+        if (result.isEmpty()) {
+            return {};
+        }
+        path = WithPictureExtension(target, result);
+    }
+    return WriteWhole(path, attempt.body) ? result : QString();
+}
+
+} // namespace web

@@ -1,0 +1,105 @@
+// The HTTP client shared by the fetcher and the downloader: one per thread, its proxy and the
+// per-attempt wait limits.
+#include "web/Network.h"
+
+#include <QEventLoop>
+#include <QNetworkAccessManager>
+#include <QNetworkProxy>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QThreadStorage>
+#include <QTimer>
+#include <atomic>
+#include <memory>
+
+namespace web {
+
+namespace {
+
+std::atomic<std::chrono::milliseconds::rep> shortWaitMs{5000};
+std::atomic<std::chrono::milliseconds::rep> longWaitMs{60000};
+std::atomic<bool> explicitProxy{false};
+
+} // namespace
+
+WaitLimits CurrentWaitLimits() {
+    return {std::chrono::milliseconds(shortWaitMs.load()),
+            std::chrono::milliseconds(longWaitMs.load())};
+}
+
+void SetWaitLimits(const WaitLimits& limits) {
+    shortWaitMs = limits.shortWait.count();
+    longWaitMs = limits.longWait.count();
+}
+
+std::chrono::milliseconds LimitOf(int waitMode) {
+    const WaitLimits limits = CurrentWaitLimits();
+    return waitMode == WaitShort ? limits.shortWait : limits.longWait;
+}
+
+void UseProxy(const QUrl& proxy) {
+    explicitProxy = !proxy.isEmpty();
+    if (!explicitProxy) {
+        QNetworkProxy::setApplicationProxy(QNetworkProxy(QNetworkProxy::DefaultProxy));
+        QNetworkProxyFactory::setUseSystemConfiguration(true);
+        return;
+    }
+    QNetworkProxyFactory::setUseSystemConfiguration(false);
+    QNetworkProxy::setApplicationProxy(QNetworkProxy(QNetworkProxy::HttpProxy, proxy.host(),
+                                                     static_cast<quint16>(proxy.port(80))));
+}
+
+QNetworkAccessManager& Client() {
+    static QThreadStorage<QNetworkAccessManager*> clients;
+    if (!clients.hasLocalData()) {
+        if (!explicitProxy) {
+            QNetworkProxyFactory::setUseSystemConfiguration(true); // honours http_proxy
+        }
+        auto* client = new QNetworkAccessManager;
+        client->setCookieJar(nullptr);
+        clients.setLocalData(client);
+    }
+    return *clients.localData();
+}
+
+Attempt GetOnce(const QUrl& url, std::chrono::milliseconds limit) {
+    QNetworkRequest request(url);
+    // No state between calls: nothing from a cache, no cookies kept or sent.
+    request.setAttribute(QNetworkRequest::CacheLoadControlAttribute,
+                         QNetworkRequest::AlwaysNetwork);
+    request.setAttribute(QNetworkRequest::CacheSaveControlAttribute, false);
+    request.setAttribute(QNetworkRequest::CookieLoadControlAttribute, QNetworkRequest::Manual);
+    request.setAttribute(QNetworkRequest::CookieSaveControlAttribute, QNetworkRequest::Manual);
+
+    const std::unique_ptr<QNetworkReply> reply(Client().get(request));
+    QEventLoop loop;
+    QTimer timer;
+    timer.setSingleShot(true);
+    timer.setTimerType(Qt::PreciseTimer);
+    QObject::connect(reply.get(), &QNetworkReply::finished, &loop, &QEventLoop::quit);
+    QObject::connect(&timer, &QTimer::timeout, &loop, &QEventLoop::quit);
+    timer.start(limit);
+    if (!reply->isFinished()) {
+        loop.exec();
+    }
+
+    Attempt attempt;
+    attempt.complete = reply->isFinished();
+    if (attempt.complete) {
+        const bool answered = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).isValid();
+        attempt.transportError = !answered && reply->error() != QNetworkReply::NoError;
+        attempt.errorText = reply->errorString();
+        attempt.body = reply->readAll();
+        attempt.finalUrl = reply->url();
+    } else {
+        reply->abort();
+    }
+    return attempt;
+}
+
+Attempt GetTwice(const QUrl& url, std::chrono::milliseconds limit) {
+    Attempt attempt = GetOnce(url, limit);
+    return attempt.complete ? attempt : GetOnce(url, limit);
+}
+
+} // namespace web

@@ -1,0 +1,49 @@
+// The HTTP client shared by the fetcher and the downloader: one per thread, its proxy and the
+// per-attempt wait limits.
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QUrl>
+#include <chrono>
+
+class QNetworkAccessManager;
+
+namespace web {
+
+/// Wait modes of a fetch: WaitShort limits an attempt to the short wait, any other value to the
+/// long wait.
+enum WaitMode : int { WaitLong = 1, WaitShort = 2 };
+
+struct WaitLimits {
+    std::chrono::milliseconds shortWait{5000};
+    std::chrono::milliseconds longWait{60000};
+};
+
+/// The limits every attempt uses; tests shorten them.
+WaitLimits CurrentWaitLimits();
+void SetWaitLimits(const WaitLimits& limits);
+std::chrono::milliseconds LimitOf(int waitMode);
+
+/// Sends every request through this HTTP proxy; an empty address goes back to the environment's
+/// setting (http_proxy).
+void UseProxy(const QUrl& proxy);
+
+/// This thread's client.
+QNetworkAccessManager& Client();
+
+/// One GET attempt waited for in a local event loop, so the window keeps painting.
+struct Attempt {
+    bool complete = false;       ///< an answer (of any status) or a transport error arrived in time
+    bool transportError = false; ///< no HTTP answer at all (refused, reset, unknown host)
+    QString errorText;
+    QByteArray body;
+    QUrl finalUrl; ///< where HTTP redirects led
+};
+
+Attempt GetOnce(const QUrl& url, std::chrono::milliseconds limit);
+
+/// Two attempts of GetOnce with the same limit: the second only when the first ran out of time.
+Attempt GetTwice(const QUrl& url, std::chrono::milliseconds limit);
+
+} // namespace web

@@ -1,0 +1,35 @@
+// Blocking page reads with two attempts, and where an address finally lands.
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <optional>
+
+namespace web {
+
+/// The page at address decoded as GBK; "" on any failure (no "http://", no answer within two
+/// attempts of the wait mode's limit, an empty body). The HTTP status is not looked at.
+QString FetchPage(const QString& address, int waitMode);
+
+/// The outcome of a UTF-8 fetch: a failed request must be handled by the caller, who abandons
+/// the step that was fetching.
+struct [[nodiscard]] Utf8Page {
+    QString text;  ///< "" when nothing arrived in time or the body was empty
+    QString error; ///< set when the request itself failed (no HTTP answer at all)
+    bool failed() const { return !error.isEmpty(); }
+};
+
+/// The page at address decoded as UTF-8, with FetchPage's attempts and limits.
+Utf8Page FetchPageUtf8(const QString& address, int waitMode);
+
+/// bytes decoded in the named character set; nothing when the set is unknown.
+std::optional<QString> BytesToText(const QByteArray& bytes, const QString& charset);
+
+/// Where address finally lands after HTTP redirects and the page's own refresh or location
+/// assignment (a few hops, within the long wait); "" when it does not begin with "http://".
+QString ResolveFinalAddress(const QString& address);
+
+/// Shows address in the user's browser when it is not blank and holds "http://".
+void OpenInBrowser(const QString& address);
+
+} // namespace web

@@ -1,0 +1,169 @@
+// Marker search and the small text rules that every page reader shares.
+#include "web/TextMarkers.h"
+
+#include <array>
+#include <utility>
+
+using namespace Qt::StringLiterals;
+
+namespace web {
+
+qsizetype FindMarker(const QString& text, const QString& marker, qsizetype from) {
+    if (text.isEmpty() || from > text.size()) {
+        return -1;
+    }
+    return text.indexOf(marker, from);
+}
+
+bool IsBlank(const QString& text) {
+    return TrimBlanks(text).isEmpty();
+}
+
+QString TrimBlanks(const QString& text) {
+    qsizetype begin = 0;
+    qsizetype end = text.size();
+    while (begin < end && text.at(begin) == u' ') {
+        ++begin;
+    }
+    while (end > begin && text.at(end - 1) == u' ') {
+        --end;
+    }
+    return text.mid(begin, end - begin);
+}
+
+QString RemoveAll(QString text, const QString& piece) {
+    if (!piece.isEmpty()) {
+        text.remove(piece);
+    }
+    return text;
+}
+
+namespace {
+
+// What follows marker in text; a blank marker is skipped, a missing one empties the text.
+QString AfterMarker(const QString& text, const QString& marker) {
+    if (IsBlank(marker)) {
+        return text;
+    }
+    const qsizetype at = FindMarker(text, marker);
+    return at < 0 ? QString() : text.mid(at + marker.size());
+}
+
+} // namespace
+
+QString TextAfterMarkers(const QString& text, const QString& first, const QString& second,
+                         const QString& end) {
+    const QString rest = AfterMarker(AfterMarker(text, first), second);
+    if (IsBlank(end)) {
+        return {};
+    }
+    const qsizetype at = FindMarker(rest, end);
+    return at < 0 ? QString() : rest.left(at);
+}
+
+QString TextBetween(const QString& text, const QString& start, const QString& end) {
+    const qsizetype s = FindMarker(text, start);
+    const qsizetype e = FindMarker(text, end);
+    if (s < 0 || e < 0) {
+        return {};
+    }
+    const qsizetype length = e - s - start.size();
+    return length > 0 ? text.mid(s + start.size(), length) : QString();
+}
+
+QString CleanField(const QString& text) {
+    QString cleaned = TrimBlanks(text);
+    for (const QChar c : {u'\t', u'\n', u'\r', u'"', u'\''}) {
+        cleaned.remove(c);
+    }
+    return cleaned;
+}
+
+QString DecodeEntities(QString text) {
+    static const std::array<std::pair<QString, QString>, 11> entities{{
+        {u"&amp;"_s, u"&"_s},
+        {u"&quot;"_s, u"\""_s},
+        {u"&lt;"_s, u"<"_s},
+        {u"&gt;"_s, u">"_s},
+        {u"&nbsp;"_s, u" "_s},
+        {u"&middot;"_s, u"."_s},
+        {u"&times;"_s, u"\u00D7"_s},
+        {u"&beta;"_s, u"\u03B2"_s},
+        {u"&le;"_s, u"\u2264"_s},
+        {u"&deg;"_s, u"\u00B0"_s},
+        {u"&#39;"_s, u"'"_s},
+    }};
+    for (const auto& [entity, replacement] : entities) {
+        text.replace(entity, replacement);
+    }
+    return text;
+}
+
+namespace {
+
+// The character a reference's number stands for; "" for anything but a decimal 0..65535.
+QString ReferenceCharacter(const QString& number) {
+    if (number.isEmpty() || number.size() > 9) {
+        return {};
+    }
+    for (const QChar c : number) {
+        if (!c.isDigit() || c.unicode() > u'9') {
+            return {};
+        }
+    }
+    const int code = number.toInt();
+    return code <= 0xFFFF ? QString(QChar(static_cast<char16_t>(code))) : QString();
+}
+
+} // namespace
+
+QString DecodeCharacterReferences(QString text) {
+    const QString opener = u"&#"_s;
+    if (IsBlank(text)) {
+        return text;
+    }
+    // Each pass decodes the first reference; a decoded "&" may open a new one for a later pass.
+    for (qsizetype at = text.indexOf(opener); at >= 0; at = text.indexOf(opener)) {
+        const qsizetype semicolon = text.indexOf(u';', at + opener.size());
+        if (semicolon < 0) {
+            break;
+        }
+        const QString number = text.mid(at + opener.size(), semicolon - at - opener.size());
+        text.replace(at, semicolon + 1 - at, ReferenceCharacter(number));
+    }
+    return text;
+}
+
+QByteArray UnitUtf8Bytes(QChar unit) {
+    const unsigned c = unit.unicode();
+    QByteArray bytes;
+    if (c < 0x80) {
+        bytes += static_cast<char>(c);
+    } else if (c < 0x800) {
+        bytes += static_cast<char>(0xC0 | (c >> 6));
+        bytes += static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+        bytes += static_cast<char>(0xE0 | (c >> 12));
+        bytes += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        bytes += static_cast<char>(0x80 | (c & 0x3F));
+    }
+    return bytes;
+}
+
+QString Utf8PercentEncode(const QString& text) {
+    QString encoded;
+    encoded.reserve(text.size());
+    for (const QChar unit : text) {
+        if (unit.unicode() < 0x80) {
+            encoded += unit;
+            continue;
+        }
+        for (const char byte : UnitUtf8Bytes(unit)) {
+            encoded += u'%';
+            encoded += QString::number(static_cast<unsigned char>(byte), 16).toUpper();
+        }
+    }
+    return encoded;
+}
+
+} // namespace web

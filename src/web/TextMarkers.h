@@ -1,0 +1,47 @@
+// Marker search and the small text rules that every page reader shares.
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+namespace web {
+
+/// First position (0-based) of marker in text at or after from, or -1. An empty marker is found
+/// at from in a non-empty text; nothing is found in an empty text.
+qsizetype FindMarker(const QString& text, const QString& marker, qsizetype from = 0);
+
+/// True when text is empty after removing leading and trailing blanks (U+0020 only).
+bool IsBlank(const QString& text);
+
+/// text without leading and trailing U+0020 blanks; tabs and line breaks stay.
+QString TrimBlanks(const QString& text);
+
+/// Every occurrence of piece removed (left to right, no rescan); an empty piece changes nothing.
+QString RemoveAll(QString text, const QString& piece);
+
+/// What follows first, then second, up to end. A blank first or second marker is skipped; a blank
+/// end marker or a missing marker gives "".
+QString TextAfterMarkers(const QString& text, const QString& first, const QString& second,
+                         const QString& end);
+
+/// The text between the first start marker and the first end marker; "" when either is missing
+/// or the end comes first.
+QString TextBetween(const QString& text, const QString& start, const QString& end);
+
+/// Trimmed, then stripped of tabs, line feeds, carriage returns and both quotation marks.
+QString CleanField(const QString& text);
+
+/// The eleven named references of JD pages, in their fixed order.
+QString DecodeEntities(QString text);
+
+/// Decimal references "&#n;" up to 65535 become their character; larger or non-decimal numbers
+/// vanish. An "&#" without a ";" after it stays as it is and decoding ends there.
+QString DecodeCharacterReferences(QString text);
+
+/// The UTF-8 bytes of one 16-bit unit on its own (a surrogate gives three bytes).
+QByteArray UnitUtf8Bytes(QChar unit);
+
+/// Units from 0x80 up as percent-escaped UTF-8 bytes (each surrogate on its own); ASCII unchanged.
+QString Utf8PercentEncode(const QString& text);
+
+} // namespace web

@@ -1,0 +1,65 @@
+// Starts quillory-sandbox for a test and points the program's client at it.
+#include "support/SandboxServer.h"
+
+#include "TestPaths.h"
+#include "web/Network.h"
+
+#include <QFile>
+#include <QUrl>
+
+using namespace Qt::StringLiterals;
+
+namespace testing {
+
+SandboxServer::SandboxServer(const QStringList& extraArguments, bool useAsProxy) {
+    m_process.setProgram(QString::fromUtf8(QUILLORY_SANDBOX_PROGRAM));
+    m_process.setArguments(
+        QStringList{u"--port"_s, u"0"_s, u"--log"_s, m_folder.filePath(u"requests.log"_s)} +
+        extraArguments);
+    m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    m_process.start();
+    if (!m_process.waitForStarted(10000)) {
+        return;
+    }
+    while (!m_process.canReadLine() && m_process.waitForReadyRead(30000)) {
+    }
+    m_port = static_cast<quint16>(m_process.readLine().trimmed().toUInt());
+    if (m_port != 0 && useAsProxy) {
+        web::UseProxy(QUrl(proxyAddress()));
+    }
+}
+
+SandboxServer::~SandboxServer() {
+    web::UseProxy(QUrl());
+    m_process.kill();
+    m_process.waitForFinished(5000);
+}
+
+QString SandboxServer::proxyAddress() const {
+    return u"http://127.0.0.1:%1"_s.arg(m_port);
+}
+
+QList<QStringList> SandboxServer::requests() const {
+    QFile log(m_folder.filePath(u"requests.log"_s));
+    QList<QStringList> entries;
+    if (!log.open(QIODevice::ReadOnly)) {
+        return entries;
+    }
+    while (!log.atEnd()) {
+        const QString line = QString::fromUtf8(log.readLine()).trimmed();
+        if (!line.isEmpty()) {
+            entries.append(line.split(u'\t'));
+        }
+    }
+    return entries;
+}
+
+QStringList SandboxServer::requestedAddresses() const {
+    QStringList addresses;
+    for (const QStringList& entry : requests()) {
+        addresses.append(entry.value(1));
+    }
+    return addresses;
+}
+
+} // namespace testing

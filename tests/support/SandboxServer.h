@@ -1,0 +1,35 @@
+// Starts quillory-sandbox for a test and points the program's client at it.
+#pragma once
+
+#include <QProcess>
+#include <QStringList>
+#include <QTemporaryDir>
+
+namespace testing {
+
+class SandboxServer {
+public:
+    /// Starts the sandbox with extraArguments and, unless told otherwise, routes the program's
+    /// requests through it. started() tells whether it came up.
+    explicit SandboxServer(const QStringList& extraArguments = {}, bool useAsProxy = true);
+    ~SandboxServer();
+
+    SandboxServer(const SandboxServer&) = delete;
+    SandboxServer& operator=(const SandboxServer&) = delete;
+
+    bool started() const { return m_port != 0; }
+    quint16 port() const { return m_port; }
+    QString proxyAddress() const; ///< "http://127.0.0.1:<port>"
+
+    /// The request log so far, one entry per answered request: method, address, status, bytes.
+    QList<QStringList> requests() const;
+    /// Addresses of the logged requests, in order.
+    QStringList requestedAddresses() const;
+
+private:
+    QTemporaryDir m_folder;
+    QProcess m_process;
+    quint16 m_port = 0;
+};
+
+} // namespace testing

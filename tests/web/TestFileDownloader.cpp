@@ -1,0 +1,155 @@
+// Picture signatures and the storing rules of downloads, against the sandbox market.
+#include "support/SandboxServer.h"
+#include "web/FileDownloader.h"
+#include "web/Network.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+using namespace std::chrono_literals;
+
+namespace {
+
+QString BytesAddress(const QByteArray& bytes) {
+    return u"http://pic.test/_fault/bytes?hex="_s + QString::fromLatin1(bytes.toHex());
+}
+
+QByteArray ReadFile(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+const QByteArray png("\x89PNG\r\n\x1a\n-png-body", 17);
+const QByteArray gif("GIF89a-gif-body");
+
+} // namespace
+
+class TestFileDownloader : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<testing::SandboxServer> m_sandbox;
+    QTemporaryDir m_folder;
+
+    QString Target(const QString& name) const { return m_folder.filePath(name); }
+
+private Q_SLOTS:
+    void initTestCase() {
+        m_sandbox = std::make_unique<testing::SandboxServer>();
+        QVERIFY(m_sandbox->started());
+        web::SetWaitLimits({300ms, 600ms});
+    }
+    void cleanupTestCase() { m_sandbox.reset(); }
+
+    void pictureType_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("type");
+        QTest::newRow("jpeg") << QByteArray("\xFF\xD8\xFF\xE0", 4) << u"JPG"_s;
+        QTest::newRow("gif") << QByteArray("GIF89a") << u"GIF"_s;
+        QTest::newRow("bmp") << QByteArray("BM6") << u"BMP"_s;
+        QTest::newRow("png") << png << u"PNG"_s;
+        QTest::newRow("icon") << QByteArray("\x00\x00\x01\x00\x01\x00", 6) << u"ICO"_s;
+        QTest::newRow("icon with two images")
+            << QByteArray("\x00\x00\x01\x00\x02\x00", 6) << QString();
+        QTest::newRow("cursor") << QByteArray("\x00\x00\x02\x00\x01\x00", 6) << QString();
+        QTest::newRow("html") << QByteArray("<html>") << QString();
+        QTest::newRow("one byte of jpeg") << QByteArray("\xFF", 1) << QString();
+        QTest::newRow("empty") << QByteArray() << QString();
+    }
+    void pictureType() {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, type);
+        QCOMPARE(web::PictureType(bytes), type);
+    }
+
+    void withPictureExtension_data() {
+        QTest::addColumn<QString>("target");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("replaced") << u"/a/b/pic.jpg"_s << u"/a/b/pic.GIF"_s;
+        QTest::newRow("appended") << u"/a/b/pic"_s << u"/a/b/pic.GIF"_s;
+        QTest::newRow("dot in folder only") << u"/a.b/pic"_s << u"/a.b/pic.GIF"_s;
+        QTest::newRow("backslashes") << u"C:\\a.b\\pic"_s << u"C:\\a.b\\pic.GIF"_s;
+    }
+    void withPictureExtension() {
+        QFETCH(QString, target);
+        QFETCH(QString, expected);
+        QCOMPARE(web::WithPictureExtension(target, u"GIF"_s), expected);
+    }
+
+    void storingRules_data() {
+        QTest::addColumn<QByteArray>("answer");
+        QTest::addColumn<QString>("target");
+        QTest::addColumn<QString>("result");
+        QTest::addColumn<QString>("storedAs"); // "" when nothing may be stored
+        QTest::newRow("png to tbi stored as sent") << png << u"p1.tbi"_s << u"1"_s << u"p1.tbi"_s;
+        QTest::newRow("html to exe stored as sent")
+            << QByteArray("<html>") << u"u.exe"_s << u"1"_s << u"u.exe"_s;
+        QTest::newRow("html to rar stored as sent")
+            << QByteArray("<html>") << u"u.rar"_s << u"1"_s << u"u.rar"_s;
+        QTest::newRow("png to TBI is a picture target")
+            << png << u"p2.TBI"_s << u"PNG"_s << u"p2.PNG"_s;
+        QTest::newRow("gif without extension") << gif << u"p3"_s << u"GIF"_s << u"p3.GIF"_s;
+        QTest::newRow("jpeg renamed in capitals")
+            << QByteArray("\xFF\xD8jpeg", 6) << u"p4.jpg"_s << u"JPG"_s << u"p4.JPG"_s;
+        QTest::newRow("html to picture target")
+            << QByteArray("<html>") << u"p5.jpg"_s << QString() << QString();
+    }
+    void storingRules() {
+        QFETCH(QByteArray, answer);
+        QFETCH(QString, target);
+        QFETCH(QString, result);
+        QFETCH(QString, storedAs);
+        QCOMPARE(web::DownloadToFile(BytesAddress(answer), Target(target)), result);
+        if (storedAs.isEmpty()) {
+            QVERIFY(QDir(m_folder.path()).entryList({target + u'*'}).isEmpty());
+        } else {
+            QCOMPARE(ReadFile(Target(storedAs)), answer);
+        }
+    }
+
+    void queryAndWebSuffix_areCutFromTheRequest() {
+        QCOMPARE(web::DownloadToFile(BytesAddress(gif) + u"_.webp&x=1"_s, Target(u"q1"_s)),
+                 u"GIF"_s);
+        QCOMPARE(
+            web::DownloadToFile(u"http://pic.test/_fault/echo?size=big"_s, Target(u"q2.tbi"_s)),
+            u"1"_s);
+        QCOMPARE(ReadFile(Target(u"q2.tbi"_s)), QByteArray("http://pic.test/_fault/echo"));
+        QCOMPARE(
+            web::DownloadToFile(u"http://pic.test/_fault/echo_.web/tail"_s, Target(u"q3.tbi"_s)),
+            u"1"_s);
+        QCOMPARE(ReadFile(Target(u"q3.tbi"_s)), QByteArray("http://pic.test/_fault/echo"));
+    }
+
+    void notFetched_data() {
+        QTest::addColumn<QString>("address");
+        QTest::newRow("capital scheme") << u"HTTP://pic.test/_fault/echo"_s;
+        QTest::newRow("secure scheme") << u"https://pic.test/_fault/echo"_s;
+        QTest::newRow("empty answer") << u"http://pic.test/_fault/empty"_s;
+        QTest::newRow("no answer") << u"http://pic.test/_fault/silent"_s;
+    }
+    void notFetched() {
+        QFETCH(QString, address);
+        QCOMPARE(web::DownloadToFile(address, Target(u"never.tbi"_s)), QString());
+        QVERIFY(!QFile::exists(Target(u"never.tbi"_s)));
+    }
+
+    void existingLongerFile_isReplacedWhole() {
+        QFile old(Target(u"long.tbi"_s));
+        QVERIFY(old.open(QIODevice::WriteOnly));
+        old.write(QByteArray(1000, 'x'));
+        old.close();
+        QCOMPARE(web::DownloadToFile(BytesAddress(gif), Target(u"long.tbi"_s)), u"1"_s);
+        QCOMPARE(ReadFile(Target(u"long.tbi"_s)), gif);
+    }
+
+    void unwritableTarget_isAFailure() {
+        const QString target = m_folder.filePath(u"missing-folder/p.tbi"_s);
+        QCOMPARE(web::DownloadToFile(BytesAddress(gif), target), QString());
+        QVERIFY(!QFile::exists(target));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestFileDownloader)
+#include "TestFileDownloader.moc"
