@@ -1,3 +1,38 @@
-int main() {
-    return 1;
+// quillory-sandbox: wires the options, the sites and the server.
+
+#include "HttpServer.h"
+#include "RequestLog.h"
+#include "Router.h"
+#include "SandboxOptions.h"
+
+#include <QCoreApplication>
+#include <cstdio>
+
+using namespace Qt::StringLiterals;
+
+int main(int argc, char* argv[]) {
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationName(u"quillory-sandbox"_s);
+
+    sandbox::SandboxOptions options;
+    if (const auto exitCode = sandbox::ParseOptions(app.arguments(), options)) {
+        return *exitCode;
+    }
+
+    sandbox::RequestLog log(options.logFile);
+    if (!options.logFile.isEmpty() && !log.isOpen()) {
+        std::fprintf(stderr, "cannot write the log file %s\n", qPrintable(options.logFile));
+        return 1;
+    }
+    sandbox::Router router(options, u"http://item.jd.com/1073536.html"_s);
+    sandbox::HttpServer server(
+        [&router](const sandbox::HttpRequest& request) { return router.answer(request); }, log);
+    if (!server.listen(options.port)) {
+        std::fprintf(stderr, "cannot listen on port %u: %s\n", unsigned(options.port),
+                     qPrintable(server.errorString()));
+        return 1;
+    }
+    std::printf("%u\n", unsigned(server.port()));
+    std::fflush(stdout);
+    return app.exec();
 }

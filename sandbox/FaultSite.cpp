@@ -1,0 +1,91 @@
+#include "FaultSite.h"
+
+#include "Gbk.h"
+
+#include <QUrlQuery>
+
+using namespace Qt::StringLiterals;
+
+namespace sandbox {
+
+namespace {
+
+const QString kPrefix = u"/_fault/"_s;
+
+QString queryValue(const HttpRequest& request, const QString& key) {
+    return QUrlQuery(request.url).queryItemValue(key, QUrl::FullyDecoded);
+}
+
+int milliseconds(const HttpRequest& request) {
+    return qBound(0, queryValue(request, u"ms"_s).toInt(), 600000);
+}
+
+QString chinesePage(const QString& charset) {
+    return u"<html><head><meta http-equiv=\"Content-Type\" content=\"text/html; charset="_s +
+           charset + u"\"></head><body><p>中文页面</p></body></html>"_s;
+}
+
+} // namespace
+
+bool FaultSite::handles(const HttpRequest& request) {
+    return request.path.startsWith(kPrefix);
+}
+
+HttpResponse FaultSite::answer(const HttpRequest& request) {
+    const QString name = request.path.mid(kPrefix.size());
+    if (name == u"slow"_s) {
+        HttpResponse r = HttpResponse::withBody(200, "text/plain", "slow answer");
+        r.delayMs = milliseconds(request);
+        return r;
+    }
+    if (name == u"slow-once"_s) {
+        HttpResponse r = HttpResponse::withBody(200, "text/plain", "slow answer");
+        const QString key = queryValue(request, u"key"_s);
+        if (!m_slowKeysSeen.contains(key)) {
+            m_slowKeysSeen.insert(key);
+            r.delayMs = milliseconds(request);
+        }
+        return r;
+    }
+    if (name == u"silent"_s) {
+        return HttpResponse::noAnswer(HttpResponse::Kind::Silent);
+    }
+    if (name == u"close"_s) {
+        return HttpResponse::noAnswer(HttpResponse::Kind::Close);
+    }
+    if (name == u"404"_s) {
+        return HttpResponse::withBody(404, "text/html", "<html>not found here</html>");
+    }
+    if (name == u"empty"_s) {
+        return HttpResponse::withBody(200, "text/html", {});
+    }
+    if (name == u"redirect"_s) {
+        HttpResponse r = HttpResponse::withBody(302, "text/html", "<html>moved</html>");
+        r.headers.append({"Location", queryValue(request, u"to"_s).toUtf8()});
+        return r;
+    }
+    if (name == u"refresh"_s) {
+        const QString page = u"<html><head><meta http-equiv=\"refresh\" content=\"0;url="_s +
+                             queryValue(request, u"to"_s) + u"\"></head><body></body></html>"_s;
+        return HttpResponse::withBody(200, "text/html", page.toUtf8());
+    }
+    if (name == u"bytes"_s) {
+        return HttpResponse::withBody(
+            200, "application/octet-stream",
+            QByteArray::fromHex(queryValue(request, u"hex"_s).toLatin1()));
+    }
+    if (name == u"gbk"_s) {
+        return HttpResponse::withBody(200, "text/html; charset=gb2312",
+                                      ToGbk(chinesePage(u"gb2312"_s)));
+    }
+    if (name == u"utf8"_s) {
+        return HttpResponse::withBody(200, "text/html; charset=utf-8",
+                                      chinesePage(u"utf-8"_s).toUtf8());
+    }
+    if (name == u"echo"_s) {
+        return HttpResponse::withBody(200, "text/plain; charset=utf-8", request.address.toUtf8());
+    }
+    return HttpResponse::withBody(404, "text/html", "<html>no such fault</html>");
+}
+
+} // namespace sandbox

@@ -1,0 +1,28 @@
+#pragma once
+// The command line of quillory-sandbox.
+
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+namespace sandbox {
+
+struct SandboxOptions {
+    quint16 port = 0;
+    QString logFile;
+    quint64 seed = 1;
+    int ordinaryShops = 3; // shops of a few dozen products besides the fixed special shops
+    int ordinaryShopSize = 60;
+    int bigShopSize = 2010;
+    bool noVendor = false;
+    bool noPrimary = false;
+    int latencyMs = 0;
+    QString manifestFile;
+    QString overlayDir;
+};
+
+// Reads the options; prints help or an error and gives the exit code when the program should
+// end at once.
+std::optional<int> ParseOptions(const QStringList& arguments, SandboxOptions& options);
+
+} // namespace sandbox

@@ -1,0 +1,84 @@
+#include "VendorSite.h"
+
+#include "Gbk.h"
+#include "Hosts.h"
+#include "Pictures.h"
+#include "VendorPages.h"
+
+using namespace Qt::StringLiterals;
+
+namespace sandbox {
+
+namespace {
+
+HttpResponse gbkPage(const QString& text) {
+    return HttpResponse::withBody(200, "text/html; charset=gb2312", ToGbk(text));
+}
+
+HttpResponse infoPage(const QString& title, const QString& text) {
+    return gbkPage(u"<html><head><meta http-equiv=\"Content-Type\" content=\"text/html; "
+                   u"charset=gb2312\"><title>"_s +
+                   title + u"</title></head><body><h1>"_s + title + u"</h1><p>"_s + text +
+                   u"</p></body></html>"_s);
+}
+
+HttpResponse jpeg(QSize size, quint32 variant) {
+    return HttpResponse::withBody(200, "image/jpeg",
+                                  DrawPicture(PictureFormat::Jpeg, size, variant));
+}
+
+HttpResponse placeholderProgram(const QByteArray& name) {
+    // Not a program: the updater's issue replaces these with signed downloads.
+    return HttpResponse::withBody(200, "application/octet-stream",
+                                  "MZ quillory sandbox placeholder for " + name + '\n');
+}
+
+} // namespace
+
+VendorSite::VendorSite(const QString& sampleItemAddress) {
+    const QString tool = u"/soft/torvane/"_s;
+    const QString folder = tool + vendor::ServerFolder() + u'/';
+    m_files.insert(tool + u"torvane2.2.htm"_s, gbkPage(vendor::StartPage(sampleItemAddress)));
+    m_files.insert(tool + u"s_ver.txt"_s, HttpResponse::withBody(200, "text/plain", "2.2"));
+    m_files.insert(tool + u"skin.jpg"_s, jpeg(QSize(240, 32), 3));
+    m_files.insert(tool + u"sy_pic1.jpg"_s, jpeg(QSize(400, 400), 11));
+    m_files.insert(tool + u"sy_pic2.jpg"_s, jpeg(QSize(120, 48), 7));
+    m_files.insert(tool + u"parvel.jpg"_s, placeholderProgram("parvel"));
+    m_files.insert(tool + u"torvane.jpg"_s, placeholderProgram("quillory"));
+    m_files.insert(tool + u"getsp.htm"_s, gbkPage(vendor::ItemMarkersPage()));
+    m_files.insert(folder + u"copy_fwz21.htm"_s, gbkPage(vendor::CollectionParametersPage()));
+    m_files.insert(folder + u"copy_s2.asp"_s, gbkPage(vendor::DescriptionPictureMarker()));
+    m_files.insert(folder + u"copy_s6.asp"_s, gbkPage(vendor::PictureHostMark()));
+    m_files.insert(u"/soft/skellan/"_s + vendor::ServerFolder() + u"/c_f_mydp.htm"_s,
+                   gbkPage(vendor::ShopMarkersPage()));
+    m_files.insert(
+        tool + u"help.htm"_s,
+        infoPage(u"Quillory 软件教程"_s,
+                 u"选择采集方式，输入京东网址，点击“添加网址”，然后点击“制作复制数据”。"_s));
+    m_files.insert(u"/"_s, infoPage(u"Quillory"_s, u"京东商品复制到淘宝、拍拍的工具。"_s));
+    m_files.insert(u"/soft/skellan"_s, infoPage(u"skellan"_s, u"淘宝、天猫店铺复制工具。"_s));
+    m_files.insert(u"/soft/vintrel"_s, infoPage(u"vintrel"_s, u"拍拍商品复制工具。"_s));
+    m_files.insert(u"/soft/orbast"_s, infoPage(u"orbast"_s, u"阿里巴巴商品复制工具。"_s));
+}
+
+bool VendorSite::isVendorHost(const QString& host) {
+    return host == hosts::kVendorPrimary || host == hosts::kVendorSecondary;
+}
+
+HttpResponse VendorSite::answer(const HttpRequest& request) const {
+    QString path = request.path;
+    if (path.endsWith(u"/index.htm"_s)) {
+        path.chop(9);
+    }
+    if (path.size() > 1 && path.endsWith(u'/')) {
+        path.chop(1);
+    }
+    const auto it = m_files.constFind(path);
+    if (it != m_files.cend()) {
+        return *it;
+    }
+    return HttpResponse::withBody(
+        404, "text/html", "<html><body>404 - no such file on the vendor server</body></html>");
+}
+
+} // namespace sandbox
