@@ -1,0 +1,25 @@
+// The value adjustments between reading a product and writing its line: the price option and the
+// alias shortening here; the title, description and width rules come with this header.
+#pragma once
+
+#include "app/RunOptions.h"
+#include "copyrun/AnsiWidth.h"
+#include "copyrun/DescriptionAdjustments.h"
+#include "copyrun/TitleAdjustments.h"
+
+#include <QString>
+
+namespace copyrun {
+
+/// price × pricePercent / 100, written with priceDecimals decimals (rounded to the nearest whole
+/// number, a half to even; the value's halves go away from zero, "." as separator) when
+/// adjustPrice is on; price unchanged when the option is off or price, percentage or decimals
+/// do not read as numbers (or the decimals are negative).
+QString ApplyPriceOption(const QString& price, const app::RunOptions& options);
+
+/// The alias list (key ":" name ";" entries) as it is when its names take at most 250 GBK bytes;
+/// otherwise rebuilt from the entries with a ":", each name cut to 250 / pieces bytes, where the
+/// pieces are counted at every ";" (the empty one after the last ";" too).
+QString ShortenAliases(const QString& aliases);
+
+} // namespace copyrun

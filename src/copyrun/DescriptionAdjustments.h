@@ -1,0 +1,25 @@
+// The description's clean-up and the removal of tags that carry a given text.
+#pragma once
+
+#include "app/RunOptions.h"
+
+#include <QString>
+
+namespace copyrun {
+
+/// text without every HTML tag that contains key: each occurrence removes from the last "<" before
+/// it to the first ">" after it (a key in an "item.htm" link also drops one "</a>", so the link's
+/// text stays). A key with no ">" after it drops the rest of the text. A blank text gives "", an
+/// empty key the text unchanged.
+QString StripTagsWith(const QString& text, const QString& key);
+
+/// description with commas made full-width, line breaks, tabs and double blanks removed, "%21"
+/// decoded to "!", and empty alt="" and title="" attributes removed, in that order.
+QString CleanDescription(const QString& description);
+
+/// description without the tags that carry jdLinkMarker (the run parameter naming JD links) when
+/// the option removeJdLinks is on; unchanged when it is off or the marker is empty.
+QString RemoveJdLinks(const QString& description, const app::RunOptions& options,
+                      const QString& jdLinkMarker);
+
+} // namespace copyrun

@@ -1,0 +1,74 @@
+// The user's five find-and-replace pairs, their settings file "re.txt" and how they are applied.
+#include "copyrun/ReplacementList.h"
+
+#include "web/Gbk.h"
+#include "web/Paths.h"
+#include "web/TextMarkers.h"
+
+#include <QFile>
+#include <QRegularExpression>
+#include <QSaveFile>
+#include <QStringList>
+#include <algorithm>
+
+using namespace Qt::StringLiterals;
+
+namespace copyrun {
+
+namespace {
+
+QString ReplacementFile() {
+    return web::ProgramFile(u"re.txt"_s);
+}
+
+} // namespace
+
+ReplacementList LoadReplacementList() {
+    ReplacementList list;
+    const QString path = ReplacementFile();
+    if (!web::FileExists(path)) {
+        return list;
+    }
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        return list;
+    }
+    QString line = web::FromGbk(file.readAll());
+    const qsizetype lineEnd = line.indexOf(QRegularExpression(u"[\r\n]"_s));
+    if (lineEnd >= 0) {
+        line.truncate(lineEnd);
+    }
+    const QStringList pieces = line.split(u'^');
+    // The piece after the last "^" is what follows the final text, not a text of its own.
+    const qsizetype texts = std::min<qsizetype>(pieces.size() - 1, 2 * list.pairs.size());
+    for (qsizetype i = 0; i < texts; ++i) {
+        ReplacementPair& pair = list.pairs[i / 2];
+        (i % 2 == 0 ? pair.find : pair.replacement) = pieces.at(i);
+    }
+    return list;
+}
+
+bool SaveReplacementList(const ReplacementList& list) {
+    QString line;
+    for (const ReplacementPair& pair : list.pairs) {
+        line += pair.find + u'^' + pair.replacement + u'^';
+    }
+    QSaveFile file(ReplacementFile());
+    if (!file.open(QIODevice::WriteOnly)) {
+        return false;
+    }
+    file.write(QByteArray(web::ToGbk(line) + "\r\n"));
+    return file.commit();
+}
+
+QString ApplyReplacements(const QString& text, const ReplacementList& list) {
+    QString result = text;
+    for (const ReplacementPair& pair : list.pairs) {
+        if (!web::IsBlank(pair.find)) {
+            result.replace(pair.find, pair.replacement);
+        }
+    }
+    return result;
+}
+
+} // namespace copyrun
