@@ -1,0 +1,81 @@
+// The import command: a URL file's addresses become list entries with their titles.
+#include "urls/ImportUrlFile.h"
+
+#include "app/DefaultCsvName.h"
+#include "app/Frontend.h"
+#include "copyrun/ItemPageReader.h"
+#include "urls/JdItemId.h"
+#include "urls/UrlEntry.h"
+#include "urls/UrlFile.h"
+#include "urls/UrlList.h"
+#include "web/Network.h"
+#include "web/PageFetcher.h"
+#include "web/Paths.h"
+
+#include <QCoreApplication>
+#include <QTime>
+
+using namespace Qt::StringLiterals;
+
+namespace urls {
+
+namespace {
+
+void SetBusy(app::Frontend& frontend, bool busy) {
+    for (const char16_t* command : ImportBusyCommands) {
+        frontend.setCommandEnabled(QString::fromUtf16(command), !busy);
+    }
+}
+
+QString ReadTitle(const QString& itemId) {
+    const QString address = JdItemPageAddress(itemId);
+    QString page = web::FetchPage(address, web::WaitShort);
+    if (page.isEmpty()) {
+        page = web::FetchPage(web::ResolveFinalAddress(address), web::WaitShort);
+    }
+    return copyrun::ReadItemField(page, u"title"_s);
+}
+
+} // namespace
+
+ImportOutcome ImportUrlFile(UrlList& list, app::Frontend& frontend) {
+    ImportOutcome outcome;
+    const QString path = frontend.chooseFile(
+        {app::FileRequest::Kind::Open, QString(), u"商品网址文件(*.txt)"_s, QString()});
+    if (!path.contains(u"txt"_s)) {
+        return outcome;
+    }
+    outcome.ran = true;
+    SetBusy(frontend, true);
+
+    const UrlFileValues values = ReadUrlFile(path, ImportLimit);
+    outcome.fileRead = values.read;
+    if (!values.overflow.isEmpty()) {
+        frontend.showMessage(u"只导入前1000个商品网址，后面网址将放在‘超出的网址.txt’文件中"_s);
+        const QString overflowPath =
+            web::ProgramFile(OverflowFileName(QTime::currentTime().second()));
+        if (WriteUrlFile(overflowPath, values.overflow)) {
+            outcome.overflowFile = overflowPath;
+        } else {
+            // The message above promised the file; the user must learn that it is missing.
+            frontend.showMessage(u"无法写入"_s + overflowPath + u"，超出的网址没有保存"_s);
+        }
+    }
+
+    for (const QString& value : values.kept) {
+        if (list.isFull()) {
+            break;
+        }
+        const QString id = ItemIdOfUrlValue(value);
+        list.append(MakeEntry(id, ReadTitle(id)));
+        ++outcome.added;
+        frontend.setCounter(CounterText(list.count()));
+        QCoreApplication::processEvents();
+    }
+
+    outcome.csvPath = app::DefaultCsvName();
+    SetBusy(frontend, false);
+    return outcome;
+}
+
+} // namespace urls

@@ -1,0 +1,37 @@
+// The import command: a URL file's addresses become list entries with their titles.
+#pragma once
+
+#include <QString>
+
+namespace app {
+class Frontend;
+}
+
+namespace urls {
+
+class UrlList;
+
+/// Accepted addresses taken from one file; the rest goes to an overflow file.
+inline constexpr int ImportLimit = 1000;
+
+/// The commands an import disables while it runs: "导入网址", "导出网址", "删除", "清空",
+/// "制作复制数据", "添加网址", "CSV文件位置".
+inline constexpr const char16_t* ImportBusyCommands[] = {
+    u"Command2", u"Command3", u"Command9", u"Command11", u"Command12", u"Command7", u"Command14"};
+
+struct ImportOutcome {
+    bool ran = false;      ///< a file name holding "txt" was chosen
+    bool fileRead = false; ///< that file could be opened
+    int added = 0;
+    QString overflowFile; ///< the overflow file written, or ""
+    QString csvPath;      ///< the CSV path to propose; "" when the import did not run
+};
+
+/// Asks for a URL file through frontend, appends an entry "网址ID:" id "：" title for each of its
+/// first ImportLimit accepted addresses (the id is the digits after "id=", the title is read from
+/// that id's JD item page; an unreadable page gives an empty title), and writes the later ones to
+/// "超出的网址" + second + ".txt" in the program folder after showing a message once. The
+/// counter follows every entry. Entries already in the list are added again.
+ImportOutcome ImportUrlFile(UrlList& list, app::Frontend& frontend);
+
+} // namespace urls

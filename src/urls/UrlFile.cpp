@@ -1,0 +1,127 @@
+// URL files: one product address per line, GBK, CR LF; the import's reader and the writers.
+#include "urls/UrlFile.h"
+
+#include "web/Gbk.h"
+
+#include <QSaveFile>
+
+using namespace Qt::StringLiterals;
+
+namespace urls {
+
+namespace {
+
+bool IsLineBreak(QChar c) {
+    return c == u'\r' || c == u'\n';
+}
+
+bool EndsValue(QChar c) {
+    return c == u',' || IsLineBreak(c);
+}
+
+} // namespace
+
+QString UrlFileLine(const QString& itemId) {
+    return u"http://"_s + QString::fromUtf16(TaobaoItemHost) + u"/item.htm?id="_s + itemId;
+}
+
+QStringList SplitUrlFileValues(const QString& text) {
+    QStringList values;
+    const qsizetype size = text.size();
+    qsizetype at = 0;
+    while (at < size) {
+        while (at < size && text.at(at) == u' ') {
+            ++at;
+        }
+        const bool quoted = at < size && text.at(at) == u'"';
+        const qsizetype start = quoted ? at + 1 : at;
+        at = start;
+        while (at < size && (quoted ? text.at(at) != u'"' && !IsLineBreak(text.at(at))
+                                    : !EndsValue(text.at(at)))) {
+            ++at;
+        }
+        values.append(text.mid(start, at - start));
+        // What follows a closing quote up to the delimiter is not part of the value.
+        while (at < size && !EndsValue(text.at(at))) {
+            ++at;
+        }
+        if (at + 1 < size && text.at(at) == u'\r' && text.at(at + 1) == u'\n') {
+            ++at;
+        }
+        ++at;
+    }
+    return values;
+}
+
+bool IsAcceptedUrlValue(const QString& value) {
+    return value.startsWith(u"http://"_s) && value.contains(u"id="_s) && value.size() > 20;
+}
+
+QString ItemIdOfUrlValue(const QString& value) {
+    const qsizetype at = value.indexOf(u"id="_s);
+    if (at < 0) {
+        return u"0"_s;
+    }
+    const qsizetype start = at + 3;
+    qsizetype end = start;
+    while (end < value.size() && value.at(end) >= u'0' && value.at(end) <= u'9') {
+        ++end;
+    }
+    return end == start ? u"0"_s : value.mid(start, end - start);
+}
+
+UrlFileValues ReadUrlFile(const QString& path, int limit) {
+    UrlFileValues values;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        return values;
+    }
+    values.read = true;
+    // A read that breaks off keeps what arrived before it.
+    const QStringList all = SplitUrlFileValues(web::FromGbk(file.readAll()));
+    for (const QString& value : all) {
+        if (!IsAcceptedUrlValue(value)) {
+            continue;
+        }
+        (values.kept.size() < limit ? values.kept : values.overflow).append(value);
+    }
+    return values;
+}
+
+QString OverflowFileName(int second) {
+    return u"超出的网址"_s + QString::number(second) + u".txt"_s;
+}
+
+QByteArray UrlFileBytes(const QStringList& lines) {
+    QByteArray bytes;
+    for (const QString& line : lines) {
+        bytes += web::ToGbk(line);
+        bytes += "\r\n";
+    }
+    return bytes;
+}
+
+bool WriteUrlFile(const QString& path, const QStringList& lines) {
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        return false;
+    }
+    file.write(UrlFileBytes(lines));
+    return file.commit();
+}
+
+bool UrlFileWriter::open(const QString& path) {
+    m_file.close();
+    m_file.setFileName(path);
+    return m_file.open(QIODevice::WriteOnly | QIODevice::Truncate);
+}
+
+bool UrlFileWriter::writeLine(const QString& line) {
+    if (!m_file.isOpen()) {
+        return false;
+    }
+    const QByteArray bytes = UrlFileBytes({line});
+    return m_file.write(bytes) == bytes.size() && m_file.flush();
+}
+
+} // namespace urls

@@ -1,0 +1,67 @@
+// URL files: one product address per line, GBK, CR LF; the import's reader and the writers.
+#pragma once
+
+#include <QByteArray>
+#include <QFile>
+#include <QString>
+#include <QStringList>
+
+namespace urls {
+
+/// The marketplace item host of the lines the program writes; only "http://", "/item.htm?id="
+/// and the id are read back.
+inline constexpr char16_t TaobaoItemHost[] = u"item.taobao.com";
+
+/// The line that names one product: "http://item.taobao.com/item.htm?id=" + itemId.
+QString UrlFileLine(const QString& itemId);
+
+/// The values of a URL file's text as a comma-delimited reader yields them: a comma or a line
+/// break (CR LF, CR or LF) ends a value, leading blanks are dropped, and a value that opens with
+/// a double quote is taken up to the closing quote (or the line end) without the quotes, the rest
+/// up to the next comma or line break being dropped. Empty values are kept.
+QStringList SplitUrlFileValues(const QString& text);
+
+/// A value names a product when it begins with "http://", holds "id=" and is longer than 20
+/// characters.
+bool IsAcceptedUrlValue(const QString& value);
+
+/// The digits right after the first "id=" of value; "0" when no digit follows.
+QString ItemIdOfUrlValue(const QString& value);
+
+/// The accepted values of a URL file, split at limit.
+struct UrlFileValues {
+    bool read = false;    ///< the file could be opened; false gives two empty lists
+    QStringList kept;     ///< accepted values 0 to limit - 1, in file order
+    QStringList overflow; ///< accepted values from limit on, as read
+};
+
+/// Reads the file at path (GBK) and sorts its accepted values into kept and overflow.
+UrlFileValues ReadUrlFile(const QString& path, int limit);
+
+/// "超出的网址" + second + ".txt", the import's overflow file.
+QString OverflowFileName(int second);
+
+/// lines in GBK, each ended by CR LF.
+QByteArray UrlFileBytes(const QStringList& lines);
+
+/// Writes lines to path in one piece (through a temporary file, so a failed write leaves an
+/// existing file as it was); false when the file could not be written.
+bool WriteUrlFile(const QString& path, const QStringList& lines);
+
+/// A URL file written line by line, each line on disk as soon as it is written, so that what the
+/// file holds at any moment is a valid list (the copy run's failure list, the collection's
+/// overflow).
+class UrlFileWriter {
+public:
+    /// Creates (or empties) the file at path; false when it cannot be written.
+    bool open(const QString& path);
+    /// Writes one line and flushes it; false when that failed or the file is not open.
+    bool writeLine(const QString& line);
+    void close() { m_file.close(); }
+    bool isOpen() const { return m_file.isOpen(); }
+
+private:
+    QFile m_file;
+};
+
+} // namespace urls

@@ -1,0 +1,265 @@
+// The import command: the limit and its overflow file, the values it takes, the titles it reads.
+#include "app/RecordingFrontend.h"
+#include "support/FixtureServer.h"
+#include "urls/ImportUrlFile.h"
+#include "urls/UrlFile.h"
+#include "urls/UrlList.h"
+#include "web/Gbk.h"
+#include "web/Network.h"
+#include "web/Paths.h"
+#include "web/VendorServer.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+using namespace std::chrono_literals;
+
+namespace {
+
+QString Line(int id) {
+    return urls::UrlFileLine(QString::number(id));
+}
+
+QString Entry(int id) {
+    return u"网址ID:%1："_s.arg(id);
+}
+
+QByteArray ReadBytes(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+bool WriteBytes(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+const QStringList busyCommands{u"Command2"_s,  u"Command3"_s, u"Command9"_s, u"Command11"_s,
+                               u"Command12"_s, u"Command7"_s, u"Command14"_s};
+
+// Also notes which commands were off when the first entry was counted.
+class WatchingFrontend : public app::RecordingFrontend {
+public:
+    QStringList disabledWhileAdding;
+    void setCounter(const QString& text) override {
+        if (counters.isEmpty()) {
+            for (auto it = commandEnabled.cbegin(); it != commandEnabled.cend(); ++it) {
+                if (!it.value()) {
+                    disabledWhileAdding.append(it.key());
+                }
+            }
+        }
+        RecordingFrontend::setCounter(text);
+    }
+};
+
+} // namespace
+
+class TestImportUrlFile : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir m_home;
+    QTemporaryDir m_files;
+    urls::UrlList m_list;
+
+    QString urlFile(const QString& name, const QString& text) {
+        const QString path = m_files.filePath(name);
+        return WriteBytes(path, web::ToGbk(text)) ? path : QString();
+    }
+
+    QStringList overflowFiles() const {
+        return QDir(m_home.path()).entryList({u"超出的网址*.txt"_s}, QDir::Files);
+    }
+
+private Q_SLOTS:
+    void initTestCase() {
+        QVERIFY(m_home.isValid());
+        web::SetWaitLimits({300ms, 600ms});
+    }
+
+    void init() {
+        // Nothing answers: every title read fails at once and leaves the name empty.
+        web::UseProxy(QUrl(u"http://127.0.0.1:1"_s));
+        web::SetProgramFolder(m_home.path());
+        for (const QString& name : overflowFiles()) {
+            QFile::remove(QDir(m_home.path()).filePath(name));
+        }
+        m_list.clear();
+    }
+
+    void cleanupTestCase() {
+        web::UseProxy(QUrl());
+        web::SetProgramFolder(QString());
+    }
+
+    void import_1003AcceptedLines_keeps1000AndOverflowsThree() {
+        QString text = u"商品网址\r\n\r\n   \r\nhttp://x?id=1\r\n"_s;
+        for (int id = 1; id <= 1003; ++id) {
+            text += Line(id) + u"\r\n"_s;
+            if (id % 100 == 0) {
+                text += u"\r\nshort\r\n"_s;
+            }
+        }
+        WatchingFrontend frontend;
+        frontend.fileNames.enqueue(urlFile(u"list.txt"_s, text));
+        const urls::ImportOutcome outcome = urls::ImportUrlFile(m_list, frontend);
+
+        QVERIFY(outcome.ran);
+        QVERIFY(outcome.fileRead);
+        QCOMPARE(outcome.added, 1000);
+        QCOMPARE(m_list.count(), 1000);
+        QCOMPARE(m_list.entry(0), Entry(1));
+        QCOMPARE(m_list.entry(999), Entry(1000));
+        QVERIFY(m_list.selectedRows().isEmpty());
+
+        QCOMPARE(frontend.messages,
+                 QStringList{u"只导入前1000个商品网址，后面网址将放在‘超出的网址.txt’文件中"_s});
+        QCOMPARE(overflowFiles().size(), 1);
+        const QString overflowName = overflowFiles().at(0);
+        const int second = overflowName.mid(5, overflowName.size() - 9).toInt();
+        QCOMPARE(overflowName, urls::OverflowFileName(second));
+        QVERIFY(second >= 0 && second < 60);
+        QCOMPARE(outcome.overflowFile, web::ProgramFile(overflowName));
+        QCOMPARE(ReadBytes(outcome.overflowFile), web::ToGbk(Line(1001) + u"\r\n"_s + Line(1002) +
+                                                             u"\r\n"_s + Line(1003) + u"\r\n"_s));
+
+        QCOMPARE(frontend.counters.size(), 1000);
+        QCOMPARE(frontend.counters.first(), u"宝贝数:1"_s);
+        QCOMPARE(frontend.counters.last(), u"宝贝数:1000"_s);
+        QCOMPARE(frontend.fileRequests.size(), 1);
+        QCOMPARE(frontend.fileRequests.at(0).kind, app::FileRequest::Kind::Open);
+        QCOMPARE(frontend.fileRequests.at(0).filter, u"商品网址文件(*.txt)"_s);
+        QStringList disabled = frontend.disabledWhileAdding;
+        disabled.sort();
+        QStringList expected = busyCommands;
+        expected.sort();
+        QCOMPARE(disabled, expected);
+        for (const QString& command : busyCommands) {
+            QVERIFY2(frontend.commandEnabled.value(command), qPrintable(command));
+        }
+        QVERIFY(outcome.csvPath.startsWith(m_home.path()));
+        QVERIFY(outcome.csvPath.endsWith(u".csv"_s));
+    }
+
+    void import_exactly1000_writesNoOverflow() {
+        QString text;
+        for (int id = 1; id <= 1000; ++id) {
+            text += Line(id) + u"\r\n"_s;
+        }
+        app::RecordingFrontend frontend;
+        frontend.fileNames.enqueue(urlFile(u"thousand.txt"_s, text));
+        const urls::ImportOutcome outcome = urls::ImportUrlFile(m_list, frontend);
+        QCOMPARE(m_list.count(), 1000);
+        QVERIFY(frontend.messages.isEmpty());
+        QVERIFY(outcome.overflowFile.isEmpty());
+        QVERIFY(overflowFiles().isEmpty());
+    }
+
+    void import_takesEachValueOnItsOwn() {
+        const QString text =
+            Line(1) + u","_s + Line(2) + u"\r\n  \""_s + Line(3) + u"\" ,http://x,"_s +
+            u"http://item.taobao.com/item.htm?id=4&a=b"_s +
+            u"\nhttp://item.jd.com/5.html\r\n https://item.taobao.com/item.htm?id=6"_s;
+        app::RecordingFrontend frontend;
+        frontend.fileNames.enqueue(urlFile(u"commas.txt"_s, text));
+        urls::ImportUrlFile(m_list, frontend);
+        QCOMPARE(m_list.entries(), (QStringList{Entry(1), Entry(2), Entry(3), Entry(4)}));
+        QCOMPARE(frontend.counters.last(), u"宝贝数:4"_s);
+    }
+
+    void import_linesAlreadyListed_areAddedAgain() {
+        m_list.append(Entry(7) + u"旧名"_s);
+        app::RecordingFrontend frontend;
+        frontend.fileNames.enqueue(urlFile(u"again.txt"_s, Line(7) + u"\r\n"_s + Line(7)));
+        urls::ImportUrlFile(m_list, frontend);
+        QCOMPARE(m_list.entries(), (QStringList{Entry(7) + u"旧名"_s, Entry(7), Entry(7)}));
+        QCOMPARE(frontend.counters.last(), u"宝贝数:3"_s);
+    }
+
+    void import_withoutTxtInTheName_changesNothing_data() {
+        QTest::addColumn<QString>("answer");
+        QTest::newRow("cancelled") << QString();
+        QTest::newRow("other extension") << u"list.csv"_s;
+        QTest::newRow("capital extension") << u"LIST.TXT"_s;
+    }
+    void import_withoutTxtInTheName_changesNothing() {
+        QFETCH(QString, answer);
+        app::RecordingFrontend frontend;
+        if (!answer.isEmpty()) {
+            frontend.fileNames.enqueue(urlFile(answer, Line(1)));
+        }
+        const urls::ImportOutcome outcome = urls::ImportUrlFile(m_list, frontend);
+        QVERIFY(!outcome.ran);
+        QVERIFY(outcome.csvPath.isEmpty());
+        QCOMPARE(m_list.count(), 0);
+        QVERIFY(frontend.commandEnabled.isEmpty());
+        QVERIFY(frontend.counters.isEmpty());
+        QVERIFY(frontend.messages.isEmpty());
+    }
+
+    void import_unreadableFile_endsWithNothingAdded() {
+        app::RecordingFrontend frontend;
+        frontend.fileNames.enqueue(m_files.filePath(u"missing.txt"_s));
+        const urls::ImportOutcome outcome = urls::ImportUrlFile(m_list, frontend);
+        QVERIFY(outcome.ran);
+        QVERIFY(!outcome.fileRead);
+        QCOMPARE(m_list.count(), 0);
+        QVERIFY(frontend.messages.isEmpty());
+        QVERIFY(!outcome.csvPath.isEmpty());
+        for (const QString& command : busyCommands) {
+            QVERIFY2(frontend.commandEnabled.value(command), qPrintable(command));
+        }
+    }
+
+    void import_overflowFileCannotBeWritten_saysSo() {
+        const QString blocker = m_files.filePath(u"blocker"_s);
+        QVERIFY(WriteBytes(blocker, "x"));
+        web::SetProgramFolder(blocker + u"/home"_s);
+        QString text;
+        for (int id = 1; id <= 1001; ++id) {
+            text += Line(id) + u"\r\n"_s;
+        }
+        app::RecordingFrontend frontend;
+        frontend.fileNames.enqueue(urlFile(u"over.txt"_s, text));
+        const urls::ImportOutcome outcome = urls::ImportUrlFile(m_list, frontend);
+        QCOMPARE(m_list.count(), 1000);
+        QVERIFY(outcome.overflowFile.isEmpty());
+        QCOMPARE(frontend.messages.size(), 2);
+        QVERIFY(frontend.messages.at(1).contains(u"超出的网址"_s));
+        QVERIFY(frontend.messages.at(1).contains(blocker));
+    }
+
+    void import_readsEachTitleFromTheJdItemPageOfItsId() {
+        testing::FixtureServer server;
+        QVERIFY(server.started());
+        const web::VendorHosts hosts = web::CurrentVendorHosts();
+        server.serve(web::VendorAddress(hosts.primary,
+                                        web::vendor::ItemPageMarkers() + u'?' +
+                                            QString::fromUtf16(web::vendor::ItemPageMarkersQuery)),
+                     web::ToGbk(u"找商品内容#99#<h1#8#>#0#</h1>#1#"_s));
+        server.serve(u"http://item.jd.com/11.html"_s,
+                     web::ToGbk(u"<html><h1 class=\"t\">华为 手机 红色</h1></html>"_s));
+        server.serve(u"http://item.jd.com/13.html"_s, web::ToGbk(u"<h1>第三件</h1>"_s));
+
+        app::RecordingFrontend frontend;
+        frontend.fileNames.enqueue(
+            urlFile(u"titles.txt"_s, u"http://item.taobao.com/item.htm?id=11&spm=a1\r\n"_s +
+                                         Line(12) + u"\r\n"_s + Line(13) + u"\r\n"_s));
+        urls::ImportUrlFile(m_list, frontend);
+
+        QCOMPARE(m_list.entries(), (QStringList{Entry(11) + u"华为 手机 红色"_s, Entry(12),
+                                                Entry(13) + u"第三件"_s}));
+        const QStringList asked = server.requestedAddresses();
+        for (const int id : {11, 12, 13}) {
+            QVERIFY2(asked.contains(u"http://item.jd.com/%1.html"_s.arg(id)),
+                     qPrintable(asked.join(u' ')));
+        }
+        QVERIFY(!asked.join(u' ').contains(u"taobao"_s));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestImportUrlFile)
+#include "TestImportUrlFile.moc"
