@@ -19,6 +19,7 @@ namespace {
 
 constexpr std::array commands{
     Command{u"vendor", u"vendor", &RunVendor},
+    Command{u"import", u"import FILE", &RunImport},
 };
 
 void PrintUsage(QTextStream& stream) {

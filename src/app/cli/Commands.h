@@ -12,5 +12,6 @@ struct Command {
 };
 
 int RunVendor(const QStringList& arguments);
+int RunImport(const QStringList& arguments);
 
 } // namespace app::cli

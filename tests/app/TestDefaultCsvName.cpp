@@ -1,0 +1,45 @@
+// The proposed CSV path: folder, date and time digits without zeros, ".csv".
+#include "app/DefaultCsvName.h"
+#include "web/Paths.h"
+
+#include <QDir>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+class TestDefaultCsvName : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void name_data() {
+        QTest::addColumn<QString>("folder");
+        QTest::addColumn<QDateTime>("now");
+        QTest::addColumn<QString>("expected");
+        const QDateTime morning(QDate(2014, 3, 5), QTime(9, 7));
+        const QString sep = QDir::separator();
+        QTest::newRow("folder") << u"/tool"_s << morning << u"/tool"_s + sep + u"20143597.csv"_s;
+        QTest::newRow("root") << u"/"_s << morning << u"/20143597.csv"_s;
+        QTest::newRow("drive root") << u"D:\\"_s << morning << u"D:\\20143597.csv"_s;
+        QTest::newRow("two-digit parts") << u"/t"_s << QDateTime(QDate(2024, 12, 31), QTime(23, 59))
+                                         << u"/t"_s + sep + u"202412312359.csv"_s;
+        QTest::newRow("midnight") << u"/t"_s << QDateTime(QDate(2020, 1, 1), QTime(0, 0))
+                                  << u"/t"_s + sep + u"20201100.csv"_s;
+    }
+    void name() {
+        QFETCH(QString, folder);
+        QFETCH(QDateTime, now);
+        QFETCH(QString, expected);
+        QCOMPARE(app::DefaultCsvName(folder, now), expected);
+    }
+
+    void current_isInTheProgramFolder() {
+        web::SetProgramFolder(u"/quillory-home"_s);
+        const QString name = app::DefaultCsvName();
+        web::SetProgramFolder(QString());
+        QVERIFY(name.startsWith(u"/quillory-home"_s + QDir::separator()));
+        QVERIFY(name.endsWith(u".csv"_s));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestDefaultCsvName)
+#include "TestDefaultCsvName.moc"

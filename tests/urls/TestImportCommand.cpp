@@ -1,0 +1,93 @@
+// quillory-cli import: the entries it prints and its exit codes.
+#include "TestPaths.h"
+#include "urls/UrlFile.h"
+#include "web/Gbk.h"
+
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+struct Run {
+    int exitCode = -1;
+    QString out;
+    QString err;
+};
+
+} // namespace
+
+class TestImportCommand : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir m_folder;
+
+    Run cli(const QStringList& commandLine) {
+        QProcess process;
+        // Nothing answers at that address, so every title comes back empty at once.
+        process.start(QString::fromUtf8(QUILLORY_CLI_PROGRAM),
+                      QStringList{u"--home"_s, m_folder.filePath(u"home"_s), u"--proxy"_s,
+                                  u"http://127.0.0.1:1"_s} +
+                          commandLine);
+        if (!process.waitForFinished(60000)) {
+            process.kill();
+            return {};
+        }
+        return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
+                QString::fromUtf8(process.readAllStandardOutput()),
+                QString::fromUtf8(process.readAllStandardError())};
+    }
+
+    QString urlFile(const QString& name, const QString& text) {
+        const QString path = m_folder.filePath(name);
+        QFile file(path);
+        const QByteArray bytes = web::ToGbk(text);
+        return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() ? path
+                                                                                    : QString();
+    }
+
+private Q_SLOTS:
+    void import_printsOneEntryPerLine() {
+        const QString path = urlFile(
+            u"list.txt"_s, urls::UrlFileLine(u"11"_s) + u"\r\nshort\r\n\r\n"_s +
+                               urls::UrlFileLine(u"12"_s) + u","_s + urls::UrlFileLine(u"13"_s));
+        const Run run = cli({u"import"_s, path});
+        QCOMPARE(run.exitCode, 0);
+        QCOMPARE(run.out, u"网址ID:11：\n网址ID:12：\n网址ID:13：\n"_s);
+    }
+
+    void import_overLimit_keepsTheMessageOffStandardOutput() {
+        QString text;
+        for (int id = 1; id <= 1001; ++id) {
+            text += urls::UrlFileLine(QString::number(id)) + u"\r\n"_s;
+        }
+        const Run run = cli({u"import"_s, urlFile(u"big.txt"_s, text)});
+        QCOMPARE(run.exitCode, 0);
+        QCOMPARE(run.out.count(u'\n'), 1000);
+        QVERIFY(run.err.contains(u"只导入前1000个商品网址"_s));
+    }
+
+    void import_unreadableFile_exitsWithFailure() {
+        const Run run = cli({u"import"_s, m_folder.filePath(u"missing.txt"_s)});
+        QCOMPARE(run.exitCode, 1);
+        QCOMPARE(run.out, QString());
+    }
+
+    void import_badCommandLine_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::newRow("no file") << QStringList{u"import"_s};
+        QTest::newRow("two files") << QStringList{u"import"_s, u"a.txt"_s, u"b.txt"_s};
+        QTest::newRow("an option") << QStringList{u"import"_s, u"--format"_s};
+        QTest::newRow("no txt in the name") << QStringList{u"import"_s, u"list.csv"_s};
+    }
+    void import_badCommandLine() {
+        QFETCH(QStringList, arguments);
+        QCOMPARE(cli(arguments).exitCode, 2);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestImportCommand)
+#include "TestImportCommand.moc"
