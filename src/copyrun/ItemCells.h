@@ -10,11 +10,12 @@ struct ItemCells {
     QString cid;           ///< marketplace category id read from the item page
     QString locationState; ///< province
     QString locationCity;
-    QString price;       ///< after the price option
-    QString description; ///< HTML after clean-up, with local picture references
-    QString picture;     ///< the picture column; empty for the Paipai format
-    QString propAlias;   ///< the property alias list after shortening
-    QString cateProps;   ///< the three values of the item-property query, or empty
+    QString price;        ///< after the price option
+    QString description;  ///< HTML after clean-up, with local picture references
+    QString picture;      ///< the picture column; empty for the Paipai format
+    QString mainPictures; ///< the plain main picture list (Paipai format), each entry ended by ";"
+    QString propAlias;    ///< the property alias list after shortening
+    QString cateProps;    ///< the three values of the item-property query, or empty
     QString inputPids;
     QString inputValues;
     QString foodparame; ///< food-parameter text

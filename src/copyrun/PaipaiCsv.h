@@ -1,0 +1,48 @@
+// The Paipai Assistant upload file: its caption line, one row per copied product, and the
+// description file each product refers to.
+#pragma once
+
+#include "copyrun/ItemCells.h"
+#include "copyrun/UploadFile.h"
+
+#include <QStringList>
+
+namespace copyrun {
+
+/// Cells in every product row of the Paipai file (the last one is always empty).
+inline constexpr int PaipaiColumnCount = 46;
+/// Pictures a Paipai row names at most.
+inline constexpr int PaipaiPictureCount = 5;
+
+/// Appends the caption line: 45 captions, tab-separated, with no line end (each row brings its
+/// own carriage return). The file's create() has already written the byte order mark. False when
+/// the write fails.
+bool WritePaipaiHeader(UploadFile& file);
+
+/// "{" + lower-case MD5 digest of the title folder name + "}.htm".
+QString PaipaiDescriptionFileName(const QString& titleFolderName);
+
+/// The names of the product's first five main pictures: "{" + lower-case digest of the piece +
+/// "}" + the piece's extension (pictureExtensions[n] for piece n; none when the list is short).
+/// mainPictures is split at ";", the empty piece after a final ";" left out.
+QStringList PaipaiPictureNames(const QString& mainPictures, const QStringList& pictureExtensions);
+
+/// The 46 cells of one product row, before the comma quoting of the file. The pictures come from
+/// cells.mainPictures; pictureExtensions are those the run's picture download found.
+QStringList PaipaiRow(const ItemCells& cells, const QString& titleFolderName,
+                      const QStringList& pictureExtensions);
+
+/// Appends a carriage return and PaipaiRow's cells, each written by UploadCell and followed by a
+/// tab. False when the write fails.
+bool WritePaipaiRow(UploadFile& file, const ItemCells& cells, const QString& titleFolderName,
+                    const QStringList& pictureExtensions);
+
+/// Writes description, in GBK and followed by CR LF, to PaipaiDescriptionFileName in
+/// pictureFolder, unless pictureFolder already holds a file or folder named titleFolderName: that
+/// marks a description of the same title as written, and it is kept. Otherwise that folder is
+/// created first as the mark. Returns false when the folder or the file could not be made; the
+/// run goes on regardless, and its row still names the file.
+bool WritePaipaiDescription(const QString& pictureFolder, const QString& titleFolderName,
+                            const QString& description);
+
+} // namespace copyrun

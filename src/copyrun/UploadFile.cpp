@@ -1,0 +1,65 @@
+// The upload file both writers append to, and how one cell is written into it.
+#include "copyrun/UploadFile.h"
+
+using namespace Qt::StringLiterals;
+
+namespace copyrun {
+
+bool UploadFile::create(const QString& path) {
+    close();
+    m_error.clear();
+    m_file.setFileName(path);
+    // Unbuffered: each append goes straight to the system, so a failure shows at that append.
+    if (!m_file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered)) {
+        return fail(m_file.errorString());
+    }
+    if (!append(QString(QChar(0xFEFF)))) {
+        m_file.close();
+        return false;
+    }
+    return true;
+}
+
+bool UploadFile::append(const QString& text) {
+    if (!m_error.isEmpty()) {
+        return false;
+    }
+    if (!m_file.isOpen()) {
+        return fail(u"The file is not open."_s);
+    }
+    // Unit by unit rather than through a codec: lone surrogates must reach the file unchanged.
+    QByteArray bytes;
+    bytes.reserve(text.size() * 2);
+    for (const QChar unit : text) {
+        bytes.append(char(unit.unicode() & 0xFF));
+        bytes.append(char(unit.unicode() >> 8));
+    }
+    if (m_file.write(bytes) != bytes.size() || !m_file.flush()) {
+        return fail(m_file.errorString());
+    }
+    return true;
+}
+
+void UploadFile::close() {
+    m_file.close();
+}
+
+bool UploadFile::fail(const QString& reason) {
+    m_error = reason.isEmpty() ? u"Unknown write error."_s : reason;
+    return false;
+}
+
+QString UploadCell(const QString& cell) {
+    QString text = cell;
+    for (QChar& unit : text) {
+        if (unit == u'\t' || unit == u'\r' || unit == u'\n') {
+            unit = u' ';
+        }
+    }
+    if (text.contains(u',')) {
+        return u'"' + text + u'"';
+    }
+    return text;
+}
+
+} // namespace copyrun
