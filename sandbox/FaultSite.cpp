@@ -69,10 +69,12 @@ HttpResponse FaultSite::answer(const HttpRequest& request) {
                              queryValue(request, u"to"_s) + u"\"></head><body></body></html>"_s;
         return HttpResponse::withBody(200, "text/html", page.toUtf8());
     }
-    if (name == u"bytes"_s) {
-        return HttpResponse::withBody(
-            200, "application/octet-stream",
-            QByteArray::fromHex(queryValue(request, u"hex"_s).toLatin1()));
+    if (name == u"bytes"_s || name.startsWith(u"bytes/"_s)) {
+        // The path form survives clients that drop the query of a picture address.
+        const QString hex = name == u"bytes"_s ? queryValue(request, u"hex"_s)
+                                               : name.mid(QStringView(u"bytes/").size());
+        return HttpResponse::withBody(200, "application/octet-stream",
+                                      QByteArray::fromHex(hex.toLatin1()));
     }
     if (name == u"gbk"_s) {
         return HttpResponse::withBody(200, "text/html; charset=gb2312",

@@ -14,7 +14,7 @@ using namespace std::chrono_literals;
 namespace {
 
 QString BytesAddress(const QByteArray& bytes) {
-    return u"http://pic.test/_fault/bytes?hex="_s + QString::fromLatin1(bytes.toHex());
+    return u"http://pic.test/_fault/bytes/"_s + QString::fromLatin1(bytes.toHex());
 }
 
 QByteArray ReadFile(const QString& path) {
