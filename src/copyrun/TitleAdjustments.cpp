@@ -15,9 +15,10 @@ QString FolderNameFrom(const QString& text) {
     return name;
 }
 
-// Names the file system refuses or that point outside the folder they are made in.
+// False for names the file system refuses or that point outside the folder they are made in.
+// Blanks are gone already, so a trailing blank cannot occur.
 bool IsUsableName(const QString& name) {
-    if (name.isEmpty() || name.endsWith(u'.') || name.endsWith(u' ')) {
+    if (name.isEmpty() || name.endsWith(u'.')) {
         return false; // covers "." and ".." too
     }
     static const QRegularExpression reservedDevice(
