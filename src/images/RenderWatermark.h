@@ -1,0 +1,29 @@
+// Stamping a text or picture watermark onto a canvas picture, pixel by pixel.
+#pragma once
+
+#include "images/WatermarkSettings.h"
+
+#include <QImage>
+#include <QSize>
+
+namespace images {
+
+/// The extent of settings.text in the default user-interface font, bold, at fontSize points
+/// (the nearest whole number, 12 when it is not a number, kept within 1 to 2160), at 96 dots per
+/// inch. Needs a QGuiApplication.
+QSize TextMaskSize(const WatermarkSettings& settings);
+
+/// The text mask: settings.text in pure white at (0, 0) on black, TextMaskSize large. Glyph edges
+/// are anti-aliased, so they are grey, not white.
+QImage TextMask(const WatermarkSettings& settings);
+
+/// Stamps the watermark of settings.mode onto canvas in place. Nothing changes unless the canvas
+/// is strictly wider and higher than both the text mask and watermarkPicture, in either mode. The
+/// mark's top left corner is at left and top percent of the free room, rounded half to even.
+/// Text mode paints the mask's pure white pixels in the settings' colour, opaque; picture mode
+/// blends every pixel of watermarkPicture with the canvas by the transparency percentage. A
+/// canvas in another pixel format is converted to 32 bits per pixel when it is marked.
+void RenderWatermark(QImage& canvas, const WatermarkSettings& settings,
+                     const QImage& watermarkPicture);
+
+} // namespace images

@@ -1,0 +1,102 @@
+// The watermark settings and their file "setsy.txt" in the program folder.
+#include "images/WatermarkSettings.h"
+
+#include "web/Gbk.h"
+#include "web/Numbers.h"
+#include "web/Paths.h"
+#include "web/TextMarkers.h"
+
+#include <QFile>
+#include <QSaveFile>
+#include <QStringList>
+
+using namespace Qt::StringLiterals;
+
+namespace images {
+
+namespace {
+
+const QString SettingsFileName = u"setsy.txt"_s;
+const QString TextModeWord = u"文字水印"_s;
+const QString PictureModeWord = u"图片水印"_s;
+
+// Transparency and position are reset on loading; the font size is not.
+QString PercentOrFifty(const QString& field) {
+    const std::optional<long long> value = web::ReadWholeNumber(field);
+    return value && *value >= 1 && *value <= 100 ? field : u"50"_s;
+}
+
+QString FirstLine(const QByteArray& bytes) {
+    qsizetype end = bytes.size();
+    for (const char lineEnd : {'\r', '\n'}) {
+        const qsizetype found = bytes.indexOf(lineEnd);
+        if (found >= 0 && found < end) {
+            end = found;
+        }
+    }
+    return web::FromGbk(bytes.left(end));
+}
+
+} // namespace
+
+QString KeptWatermarkText(const QString& typed) {
+    QString text = typed;
+    text.remove(u'#');
+    return text.size() > MaxWatermarkTextLength ? QString() : text;
+}
+
+WatermarkSettings LoadWatermarkSettings() {
+    WatermarkSettings settings;
+    const QString path = web::ProgramFile(SettingsFileName);
+    if (!web::FileExists(path)) {
+        return settings;
+    }
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        return settings;
+    }
+    const QString line = FirstLine(file.readAll());
+    if (line.isEmpty()) {
+        return settings;
+    }
+    const QStringList fields = line.split(u'#');
+    const auto field = [&fields](qsizetype number, QString& target,
+                                 QString (*rule)(const QString&)) {
+        if (fields.size() >= number) {
+            target = rule(fields.at(number - 1));
+        }
+    };
+    const auto unchanged = [](const QString& text) { return text; };
+
+    settings.mode = fields.at(0) == TextModeWord ? WatermarkMode::Text : WatermarkMode::Picture;
+    field(2, settings.text, KeptWatermarkText);
+    field(3, settings.fontSize, unchanged);
+    field(4, settings.transparency, PercentOrFifty);
+    field(5, settings.red, unchanged);
+    field(6, settings.green, unchanged);
+    field(7, settings.blue, unchanged);
+    field(8, settings.left, PercentOrFifty);
+    field(9, settings.top, PercentOrFifty);
+    field(10, settings.picturePath, unchanged);
+    return settings;
+}
+
+bool SaveWatermarkSettings(const WatermarkSettings& settings) {
+    const QStringList fields{
+        settings.mode == WatermarkMode::Text ? TextModeWord : PictureModeWord,
+        web::CleanField(settings.text),
+        settings.fontSize,
+        settings.transparency,
+        settings.red,
+        settings.green,
+        settings.blue,
+        settings.left,
+        settings.top,
+        settings.picturePath,
+    };
+    const QByteArray bytes = web::ToGbk(fields.join(u'#')) + "\r\n";
+    QSaveFile file(web::ProgramFile(SettingsFileName));
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
+}
+
+} // namespace images
