@@ -2,7 +2,6 @@
 #include "PictureFixtures.h"
 #include "images/PictureSize.h"
 
-#include <QImageReader>
 #include <QTemporaryDir>
 #include <QTest>
 
