@@ -1,11 +1,16 @@
 // The item API: request address and sign, reading fields and the food-safety block.
 #include "shop/ItemApi.h"
 #include "shop/RequestSigning.h"
+#include "support/FixtureServer.h"
+#include "support/GatewayFixture.h"
+#include "web/Network.h"
 
+#include <QTcpServer>
 #include <QTest>
 #include <QUrlQuery>
 
 using namespace Qt::StringLiterals;
+using namespace std::chrono_literals;
 
 namespace {
 
@@ -51,7 +56,91 @@ QString FoodText(const QList<std::pair<QString, QString>>& values) {
 class TestItemApi : public QObject {
     Q_OBJECT
 
+    std::unique_ptr<testing::FixtureServer> m_server;
+
+    static app::VendorParameters Vendor() {
+        app::VendorParameters vendor;
+        vendor.slots = GatewaySlots();
+        return vendor;
+    }
+
+    QStringList gatewayRequests() const {
+        return m_server->requestedAddresses().filter(u"http://gw.api.test/router/rest?"_s);
+    }
+
 private Q_SLOTS:
+    void initTestCase() {
+        m_server = std::make_unique<testing::FixtureServer>();
+        QVERIFY(m_server->started());
+        web::SetWaitLimits({300ms, 600ms});
+    }
+    void cleanupTestCase() { m_server.reset(); }
+    void init() { m_server->clear(); }
+
+    void getItemFields_sendsOneSignedEncodedRequest() {
+        const shop::ApiCredentials credentials;
+        testing::ServeGatewayAnswer(
+            *m_server, credentials, GatewaySlots(), u"100200"_s, propsFields,
+            u"<?xml version=\"1.0\" encoding=\"utf-8\"?><item_get_response><item>"
+            u"<props> 20000:3275069;1627207:28326 </props><input_str>春装</input_str>"
+            u"</item></item_get_response>"_s.toUtf8());
+
+        QCOMPARE(shop::GetItemFields(credentials, Vendor(), u"100200"_s, propsFields),
+                 u"20000:3275069;1627207:28326\t\t春装"_s);
+
+        const QStringList requests = gatewayRequests();
+        QCOMPARE(requests.size(), 1);
+        // The server's log shows the blank decoded; commas and colons stay escaped as sent.
+        QVERIFY(requests.first().contains(u"fields=props%2Cinput_pids%2Cinput_str&"_s));
+        QVERIFY(requests.first().contains(u"%3A"_s));
+        QVERIFY(!requests.first().contains(u"ijdcm"_s));
+
+        const QUrlQuery received{QUrl(requests.first())};
+        QList<shop::RequestParameter> parameters;
+        for (const auto& [name, value] : received.queryItems(QUrl::FullyDecoded)) {
+            if (name != u"sign"_s) {
+                parameters.append({name, value});
+            }
+        }
+        QCOMPARE(parameters.size(), 8);
+        QCOMPARE(received.queryItemValue(u"num_iid"_s), u"100200"_s);
+        QCOMPARE(received.queryItemValue(u"method"_s), u"taobao.item.get"_s);
+        QCOMPARE(received.queryItemValue(u"fields"_s, QUrl::FullyDecoded), propsFields);
+        QCOMPARE(received.queryItemValue(u"timestamp"_s, QUrl::FullyDecoded).size(), 19);
+        QCOMPARE(received.queryItemValue(u"sign"_s),
+                 shop::SignRequest(credentials.appSecret, parameters));
+    }
+
+    void getItemFoodSecurity_readsTheAnswer() {
+        const shop::ApiCredentials credentials;
+        testing::ServeGatewayAnswer(*m_server, credentials, GatewaySlots(), u"100200"_s,
+                                    u"food_security"_s,
+                                    FoodAnswer(u"<contact>电话</contact><mix>米</mix>"_s).toUtf8());
+        QCOMPARE(shop::GetItemFoodSecurity(credentials, Vendor(), u"100200"_s, u"food_security"_s),
+                 FoodText({{u"contact"_s, u"电话"_s}, {u"mix"_s, u"米"_s}}));
+        QCOMPARE(gatewayRequests().size(), 1);
+    }
+
+    void errorAnswer_givesNoValues() {
+        // No fixture: a 404 with an empty body, as from a gateway that refuses the request.
+        QCOMPARE(shop::GetItemFields({}, Vendor(), u"1"_s, propsFields), QString(45, u'\t'));
+        QCOMPARE(shop::GetItemFoodSecurity({}, Vendor(), u"1"_s, u"food_security"_s), QString());
+        QCOMPARE(gatewayRequests().size(), 2);
+    }
+
+    void failedRequest_givesNoValues() {
+        QTcpServer closed;
+        QVERIFY(closed.listen(QHostAddress::LocalHost));
+        const quint16 port = closed.serverPort();
+        closed.close();
+        web::UseProxy(QUrl(u"http://127.0.0.1:%1"_s.arg(port)));
+        const QString fields = shop::GetItemFields({}, Vendor(), u"1"_s, propsFields);
+        const QString food = shop::GetItemFoodSecurity({}, Vendor(), u"1"_s, u"food_security"_s);
+        web::UseProxy(QUrl(m_server->proxyAddress()));
+        QCOMPARE(fields, QString(45, u'\t'));
+        QCOMPARE(food, QString());
+    }
+
     void requestAddress_orderSignAndWireForm() {
         const shop::ApiCredentials credentials;
         const QString timestamp = u"2015-03-01 00:05:00"_s;
