@@ -1,0 +1,228 @@
+// Reading one product of the list into its cells: item page, title, pictures, description,
+// category, location, price and the item-property query.
+#include "copyrun/ProductAssembly.h"
+
+#include "copyrun/Adjustments.h"
+#include "copyrun/ItemPageReader.h"
+#include "shop/ItemApi.h"
+#include "urls/JdItemId.h"
+#include "web/Network.h"
+#include "web/PageFetcher.h"
+#include "web/TextMarkers.h"
+
+#include <QDate>
+
+using namespace Qt::StringLiterals;
+
+namespace copyrun {
+
+namespace {
+
+// Parameter slots the product is read with.
+constexpr int jdLinkSlot = 36;
+constexpr int descriptionIdSlot = 38;
+constexpr int descriptionTemplateSlot = 39;
+constexpr int descriptionSecondSlot = 40;
+constexpr int descriptionEndSlot = 41;
+constexpr int descriptionStartSlot = 42;
+constexpr int descriptionCloseSlot = 43;
+constexpr int descriptionFindSlot = 44;
+constexpr int descriptionReplaceSlot = 45;
+constexpr int descriptionAddressSlot = 48;
+
+const QString jdName = u"京东"_s;
+
+bool NamesJd(const QString& page) {
+    return web::TrimBlanks(page).contains(jdName);
+}
+
+// The UTF-8 reading of address, or page as it was when that request failed.
+QString Utf8OrKeep(const QString& address, const QString& page) {
+    const web::Utf8Page utf8 = web::FetchPageUtf8(address, web::WaitShort);
+    return utf8.failed() ? page : utf8.text;
+}
+
+QString Today() {
+    return QDate::currentDate().toString(u"yyyy-MM-dd"_s);
+}
+
+} // namespace
+
+QString FetchItemPage(const QString& id) {
+    const QString address = urls::JdItemPageAddress(web::TrimBlanks(id));
+    QString page = web::FetchPage(address, web::WaitShort);
+    if (!NamesJd(page)) {
+        page = Utf8OrKeep(address, page);
+    }
+    if (web::IsBlank(page)) {
+        page = web::FetchPage(web::ResolveFinalAddress(address), web::WaitShort);
+        if (!NamesJd(page)) {
+            page = Utf8OrKeep(address, page);
+        }
+    }
+    return page;
+}
+
+PictureLists SplitPictureLists(const QString& main, const QString& property) {
+    PictureLists lists;
+    QString propertyPictures = property;
+    const qsizetype stars = property.indexOf(u"***"_s);
+    if (stars >= 0) {
+        lists.aliases = property.mid(stars + 3);
+        propertyPictures = property.left(stars);
+    }
+    lists.downloadList = QString(main + propertyPictures).split(u';');
+    for (QString& piece : lists.downloadList) {
+        const qsizetype bar = piece.indexOf(u'|');
+        if (bar >= 0) {
+            lists.pictureText += piece.left(bar + 1) + u';';
+            piece = piece.mid(bar + 1);
+        }
+    }
+    return lists;
+}
+
+QString DescriptionAddress(const QString& page, const QStringList& slots) {
+    const QString second = slots.value(descriptionSecondSlot);
+    const QString end = slots.value(descriptionEndSlot);
+    const QString named =
+        web::TextAfterMarkers(page, slots.value(descriptionAddressSlot), second, end);
+    if (!web::IsBlank(named)) {
+        return u"http://"_s + named;
+    }
+    const QString id = web::RemoveAll(
+        web::CleanField(web::TextAfterMarkers(page, slots.value(descriptionIdSlot), second, end)),
+        u" "_s);
+    return QString(slots.value(descriptionTemplateSlot)).replace(u"{id}"_s, id);
+}
+
+QString CutDescription(QString description, const QStringList& slots) {
+    for (const QString& piece : {u"\r"_s, u"\n"_s, u"\t"_s, u"  "_s, u"\\n"_s}) {
+        description = web::RemoveAll(description, piece);
+    }
+    const QString find = slots.value(descriptionFindSlot);
+    if (!find.isEmpty()) {
+        description.replace(find, slots.value(descriptionReplaceSlot));
+    }
+    description.replace(u"> \\"_s, u">"_s);
+    description.replace(u"\\<"_s, u"<"_s);
+    description.replace(u"\\\""_s, u"\""_s);
+
+    // The description stands quoted between the two markers: the quotes go with them.
+    const QString start = slots.value(descriptionStartSlot);
+    const QString close = slots.value(descriptionCloseSlot);
+    const qsizetype p = web::FindMarker(description, start);
+    const qsizetype q = close.isEmpty() ? -1 : description.lastIndexOf(close);
+    if (q > p) {
+        const qsizetype count = q - p - start.size() - 2;
+        if (count >= 0) {
+            description = description.mid(p + start.size() + 1, count);
+        }
+    }
+    return description;
+}
+
+Location SplitLocation(QString location, const QString& shopLocation) {
+    Location result;
+    if (location.endsWith(u'市')) {
+        location.chop(1);
+    }
+    if (web::IsBlank(location)) {
+        result = {u"广东"_s, u"深圳"_s};
+    } else {
+        const QString firstThree = location.left(3);
+        const qsizetype provinceLength =
+            (firstThree == u"黑龙江"_s || firstThree == u"内蒙古"_s) ? 3 : 2;
+        result = {location.left(provinceLength), location.mid(provinceLength)};
+        // A city-level region (a municipality) is its own city.
+        if (provinceLength == 2 && web::IsBlank(result.city)) {
+            result.city = result.province;
+        }
+    }
+    const qsizetype slash = shopLocation.indexOf(u'/');
+    if (!web::IsBlank(shopLocation) && slash >= 0) {
+        result = {shopLocation.left(slash), shopLocation.mid(slash + 1)};
+    }
+    return result;
+}
+
+ItemProperties ReadItemProperties(const ProductSources& sources, const QString& page) {
+    ItemProperties properties;
+    const QString answer = shop::GetItemFields(sources.credentials, sources.vendor, sources.id,
+                                               u"props,input_pids,input_str"_s);
+    if (!web::CleanField(answer).isEmpty()) {
+        const QStringList pieces = answer.split(u'\t');
+        properties.cateProps = pieces.value(0);
+        properties.inputPids = pieces.value(1);
+        properties.inputValues = pieces.value(2);
+        properties.foodparame = shop::GetItemFoodSecurity(sources.credentials, sources.vendor,
+                                                          sources.id, u"food_security"_s);
+        return properties;
+    }
+    const QString dates = ReadItemField(page, u"spdate"_s);
+    const qsizetype hash = dates.indexOf(u'#');
+    const QString start = hash < 0 ? dates : dates.left(hash);
+    const QString end = hash < 0 ? QString() : dates.mid(hash + 1);
+    const QString today = Today();
+    properties.foodparame = u"product_date_end:"_s + end + u";product_date_start:"_s + start +
+                            u";stock_date_end:"_s + today + u";stock_date_start:"_s + today;
+    return properties;
+}
+
+Product ReadProductContent(const ProductSources& sources) {
+    Product product;
+    ItemCells& cells = product.cells;
+    product.page = FetchItemPage(sources.id);
+
+    // A title the list already knows is not read again.
+    const QString title =
+        web::IsBlank(sources.name) ? ReadItemField(product.page, u"title"_s) : sources.name;
+    cells.title = CleanTitle(title);
+    product.titleFolderName = TitleFolderName(cells.title, sources.id);
+
+    const QString digit = app::FormatDigit(sources.options.outputFormat);
+    const QString main = ReadItemField(product.page, u"sppic"_s + digit);
+    PictureLists lists = SplitPictureLists(main, ReadItemField(product.page, u"sxpic"_s + digit));
+    cells.picture = lists.pictureText;
+    product.downloadList = lists.downloadList;
+    cells.propAlias = lists.aliases;
+    if (sources.options.outputFormat == app::OutputFormat::Paipai) {
+        cells.mainPictures = main;
+    }
+
+    const QStringList& slots = sources.vendor.slots;
+    QString description = CutDescription(
+        web::FetchPage(DescriptionAddress(product.page, slots), web::WaitLong), slots);
+    description = CleanDescription(description);
+    if (sources.options.useReplacements) {
+        description = ApplyReplacements(description, sources.replacements);
+    }
+    cells.description = description;
+    return product;
+}
+
+void ReadProductDetails(const ProductSources& sources, Product& product) {
+    ItemCells& cells = product.cells;
+    cells.description =
+        RemoveJdLinks(cells.description, sources.options, sources.vendor.slots.value(jdLinkSlot));
+    cells.propAlias = ShortenAliases(cells.propAlias);
+
+    cells.cid = ReadItemField(product.page, u"cid"_s);
+    const Location location =
+        SplitLocation(ReadItemField(sources.id, u"spdz"_s), sources.options.shopLocation);
+    cells.locationState = location.province;
+    cells.locationCity = location.city;
+    cells.price = ApplyPriceOption(ReadItemField(sources.id, u"spjg"_s), sources.options);
+
+    const ItemProperties properties = ReadItemProperties(sources, product.page);
+    cells.cateProps = properties.cateProps;
+    cells.inputPids = properties.inputPids;
+    cells.inputValues = properties.inputValues;
+    cells.foodparame = properties.foodparame;
+}
+
+bool IsCopied(const ItemCells& cells) {
+    return !web::TrimBlanks(cells.title).isEmpty() && web::TrimBlanks(cells.description).size() > 2;
+}
+
+} // namespace copyrun

@@ -1,0 +1,96 @@
+// Reading one product of the list into its cells: item page, title, pictures, description,
+// category, location, price and the item-property query.
+#pragma once
+
+#include "app/ParameterSlots.h"
+#include "app/RunOptions.h"
+#include "copyrun/ItemCells.h"
+#include "copyrun/ReplacementList.h"
+#include "shop/ApiCredentials.h"
+
+#include <QString>
+#include <QStringList>
+
+namespace copyrun {
+
+/// What one product is read with.
+struct ProductSources {
+    QString id;   ///< the entry's JD item id
+    QString name; ///< the entry's name, cleaned; a blank name has the title read from the page
+    app::RunOptions options;
+    app::VendorParameters vendor;
+    shop::ApiCredentials credentials;
+    ReplacementList replacements;
+};
+
+/// One product on its way to its line.
+struct Product {
+    QString page;            ///< the JD item page
+    QString titleFolderName; ///< the name of the description pictures' folder
+    /// The pieces of the picture lists in picture-column order (each a picture address, the last
+    /// the empty piece after the final ";"): what the Taobao format stores.
+    QStringList downloadList;
+    ItemCells cells;
+};
+
+/// The picture column, the download list and the aliases made of the two picture lists.
+struct PictureLists {
+    QString pictureText;
+    QStringList downloadList;
+    QString aliases;
+};
+
+struct Location {
+    QString province;
+    QString city;
+};
+
+/// The values of the item-property query, or of the page's dates when it gave nothing.
+struct ItemProperties {
+    QString cateProps;
+    QString inputPids;
+    QString inputValues;
+    QString foodparame;
+};
+
+/// The JD item page of id, read as GBK and, when that lacks "京东", as UTF-8; when both give
+/// nothing, read again where the address finally lands. "" when nothing could be read.
+QString FetchItemPage(const QString& id);
+
+/// Splits main + property (the lists of the "sppic" and "sxpic" keys) into the picture column,
+/// the download list and the aliases that follow "***" in property.
+PictureLists SplitPictureLists(const QString& main, const QString& property);
+
+/// The description page's address: "http://" and the address the page names (slots 48, 40, 41),
+/// or the template of slot 39 with the description id (slots 38, 40, 41) for "{id}".
+QString DescriptionAddress(const QString& page, const QStringList& slots);
+
+/// The fetched description with the carrier page's line breaks, escapes and double blanks
+/// removed, slot 44 replaced by slot 45, and cut out from behind slot 42 to before the last
+/// slot 43 (one character more on each side).
+QString CutDescription(QString description, const QStringList& slots);
+
+/// The province and city of a location text ("广东", "深圳" for a blank one); shopLocation of
+/// the form "province/city" overrides it.
+Location SplitLocation(QString location, const QString& shopLocation);
+
+/// The item-property query of id and, when it gave values, its food-safety block; otherwise the
+/// page's production dates and today's date as food parameters.
+ItemProperties ReadItemProperties(const ProductSources& sources, const QString& page);
+
+/// Steps before the pictures: the item page, the title (the entry's name or the page's) cleaned,
+/// its folder name, the picture lists, and the description fetched, cut, cleaned and with the
+/// replacements applied when the options ask for them. The description still names its pictures
+/// by their web addresses; propAlias holds the aliases as read.
+Product ReadProductContent(const ProductSources& sources);
+
+/// Steps after the pictures (and after the tags carrying the picture host mark are gone): the JD
+/// links removed when asked, the aliases shortened, and the category, location, price (with the
+/// price option) and item properties read.
+void ReadProductDetails(const ProductSources& sources, Product& product);
+
+/// Whether a product whose reading has ended counts as copied: a title and a description of more
+/// than two characters, blanks aside.
+bool IsCopied(const ItemCells& cells);
+
+} // namespace copyrun
