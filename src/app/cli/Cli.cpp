@@ -20,6 +20,7 @@ namespace {
 constexpr std::array commands{
     Command{u"vendor", u"vendor", &RunVendor},
     Command{u"import", u"import FILE", &RunImport},
+    Command{u"item", u"item ID [--format taobao|paipai]", &RunItem},
 };
 
 void PrintUsage(QTextStream& stream) {

@@ -13,5 +13,6 @@ struct Command {
 
 int RunVendor(const QStringList& arguments);
 int RunImport(const QStringList& arguments);
+int RunItem(const QStringList& arguments);
 
 } // namespace app::cli
