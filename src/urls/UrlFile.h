@@ -59,6 +59,7 @@ public:
     bool writeLine(const QString& line);
     void close() { m_file.close(); }
     bool isOpen() const { return m_file.isOpen(); }
+    QString path() const { return m_file.fileName(); }
 
 private:
     QFile m_file;

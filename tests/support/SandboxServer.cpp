@@ -5,6 +5,8 @@
 #include "web/Network.h"
 
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
 #include <QUrl>
 
 using namespace Qt::StringLiterals;
@@ -13,9 +15,10 @@ namespace testing {
 
 SandboxServer::SandboxServer(const QStringList& extraArguments, bool useAsProxy) {
     m_process.setProgram(QString::fromUtf8(QUILLORY_SANDBOX_PROGRAM));
-    m_process.setArguments(
-        QStringList{u"--port"_s, u"0"_s, u"--log"_s, m_folder.filePath(u"requests.log"_s)} +
-        extraArguments);
+    m_process.setArguments(QStringList{u"--port"_s, u"0"_s, u"--log"_s,
+                                       m_folder.filePath(u"requests.log"_s), u"--manifest"_s,
+                                       m_folder.filePath(u"manifest.json"_s)} +
+                           extraArguments);
     m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     m_process.start();
     if (!m_process.waitForStarted(10000)) {
@@ -60,6 +63,22 @@ QStringList SandboxServer::requestedAddresses() const {
         addresses.append(entry.value(1));
     }
     return addresses;
+}
+
+QJsonObject SandboxServer::manifest() const {
+    QFile file(m_folder.filePath(u"manifest.json"_s));
+    return file.open(QIODevice::ReadOnly) ? QJsonDocument::fromJson(file.readAll()).object()
+                                          : QJsonObject();
+}
+
+QList<QJsonObject> SandboxServer::shopItems(const QString& shopId) const {
+    QList<QJsonObject> items;
+    for (const QJsonValue item : manifest().value(u"items"_s).toArray()) {
+        if (item[u"shopId"_s].toString() == shopId) {
+            items.append(item.toObject());
+        }
+    }
+    return items;
 }
 
 } // namespace testing

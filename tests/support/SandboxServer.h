@@ -1,6 +1,7 @@
 // Starts quillory-sandbox for a test and points the program's client at it.
 #pragma once
 
+#include <QJsonObject>
 #include <QProcess>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -25,6 +26,11 @@ public:
     QList<QStringList> requests() const;
     /// Addresses of the logged requests, in order.
     QStringList requestedAddresses() const;
+
+    /// The catalogue's ground truth, as the sandbox wrote it at its start.
+    QJsonObject manifest() const;
+    /// The manifest's items of the shop whose id is shopId, in catalogue order.
+    QList<QJsonObject> shopItems(const QString& shopId) const;
 
 private:
     QTemporaryDir m_folder;

@@ -21,6 +21,7 @@ constexpr std::array commands{
     Command{u"vendor", u"vendor", &RunVendor},
     Command{u"import", u"import FILE", &RunImport},
     Command{u"item", u"item ID [--format taobao|paipai]", &RunItem},
+    Command{u"copy", u"copy --urls FILE --csv PATH [--format taobao|paipai] [options]", &RunCopy},
 };
 
 void PrintUsage(QTextStream& stream) {

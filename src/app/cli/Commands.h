@@ -14,5 +14,6 @@ struct Command {
 int RunVendor(const QStringList& arguments);
 int RunImport(const QStringList& arguments);
 int RunItem(const QStringList& arguments);
+int RunCopy(const QStringList& arguments);
 
 } // namespace app::cli

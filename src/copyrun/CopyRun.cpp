@@ -1,0 +1,222 @@
+// The copy run: every entry of the product list becomes a line of the upload file, its pictures
+// files beside it, or a line of the failure list.
+#include "copyrun/CopyRun.h"
+
+#include "app/OptionChecks.h"
+#include "copyrun/PaipaiCsv.h"
+#include "copyrun/ProductAssembly.h"
+#include "copyrun/RunPictures.h"
+#include "copyrun/TaobaoCsv.h"
+#include "copyrun/UploadFile.h"
+#include "images/WatermarkPicture.h"
+#include "urls/UrlEntry.h"
+#include "urls/UrlFile.h"
+#include "web/Network.h"
+#include "web/PageFetcher.h"
+#include "web/TextMarkers.h"
+#include "web/VendorServer.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QRandomGenerator>
+
+using namespace Qt::StringLiterals;
+
+namespace copyrun {
+
+namespace {
+
+// The controls a run locks; its own button and the own-shop import are handled apart.
+const QStringList lockedControls{
+    u"Command2"_s, u"Command3"_s,  u"Command4"_s,  u"Command5"_s,  u"Command6"_s, u"Command7"_s,
+    u"Command9"_s, u"Command10"_s, u"Command11"_s, u"Command14"_s, u"Check1"_s,   u"Check2"_s,
+    u"Check4"_s,   u"Check5"_s,    u"Check6"_s,    u"Check8"_s,    u"Option2"_s,  u"Option3"_s,
+    u"Text13"_s,   u"Text14"_s,    u"Text15"_s};
+
+void SetLocked(app::Frontend& frontend, bool locked) {
+    for (const QString& control : lockedControls) {
+        frontend.setCommandEnabled(control, !locked);
+    }
+}
+
+// A run parameter: the whole answer of a vendor page, untrimmed; "" when it does not answer.
+QString FetchRunParameter(const QString& path) {
+    const QString query = u"?it="_s + QString::number(QRandomGenerator::global()->bounded(1000000));
+    return web::FetchPage(web::VendorAddress(web::CurrentVendorHosts().primary, path + query),
+                          web::WaitLong);
+}
+
+PictureRun PictureRunFor(const CopyRunSettings& settings, const RunFolders& folders) {
+    const app::RunOptions& options = settings.options;
+    PictureRun run;
+    run.format = options.outputFormat;
+    run.pictureFolder = folders.pictureFolder;
+    run.pictureFolderName = folders.pictureFolderName;
+    run.csvFolder = folders.csvFolder;
+    run.slots = settings.vendor.slots;
+    run.skipDescriptionPictures = options.skipDescriptionPictures;
+    run.useWatermark = options.useWatermark;
+    run.watermark = settings.watermark;
+    if (options.useWatermark) {
+        run.watermarkPicture = images::WatermarkPictureFor(settings.watermark);
+    }
+    return run;
+}
+
+// The run's two output files, each written product by product. After a failed write, failedPath
+// names the file.
+class RunOutput {
+public:
+    explicit RunOutput(const app::RunOptions& options) : m_options(options) {}
+
+    bool create(const RunFolders& folders) {
+        if (!m_failures.open(folders.failureList)) {
+            return fail(folders.failureList);
+        }
+        const bool paipai = m_options.outputFormat == app::OutputFormat::Paipai;
+        return (m_upload.create(m_options.csvPath) &&
+                (paipai ? WritePaipaiHeader(m_upload) : WriteTaobaoHeader(m_upload))) ||
+               fail(m_options.csvPath);
+    }
+
+    bool writeProduct(const Product& product, const QStringList& pictureExtensions) {
+        const bool written = m_options.outputFormat == app::OutputFormat::Paipai
+                                 ? WritePaipaiRow(m_upload, product.cells, product.titleFolderName,
+                                                  pictureExtensions)
+                                 : WriteTaobaoRow(m_upload, product.cells, m_options);
+        return written || fail(m_options.csvPath);
+    }
+
+    bool writeFailure(const QString& id) {
+        return m_failures.writeLine(urls::UrlFileLine(id)) || fail(m_failures.path());
+    }
+
+    QString failedPath() const { return QDir::toNativeSeparators(m_failedPath); }
+
+    void close() {
+        m_upload.close();
+        m_failures.close();
+    }
+
+private:
+    bool fail(const QString& path) {
+        m_failedPath = path;
+        return false;
+    }
+
+    const app::RunOptions& m_options;
+    UploadFile m_upload;
+    urls::UrlFileWriter m_failures;
+    QString m_failedPath;
+};
+
+// One product from its entry to its line: read, pictures stored, details read, decided.
+class ProductCopy {
+public:
+    ProductCopy(const CopyRunSettings& settings, const PictureRun& pictures,
+                app::Frontend& frontend)
+        : m_settings(settings), m_pictures(pictures), m_frontend(frontend) {}
+
+    /// Copies entry; false when a write failed and the run must stop.
+    bool copy(const QString& entry, const QString& progress, RunOutput& output,
+              CopyRunSummary& summary) {
+        const app::RunOptions& options = m_settings.options;
+        const ProductSources sources{urls::EntryId(entry),
+                                     web::CleanField(urls::EntryName(entry)),
+                                     options,
+                                     m_settings.vendor,
+                                     m_settings.credentials,
+                                     m_settings.replacements};
+        Product product = ReadProductContent(sources);
+        const QStringList extensions =
+            StoreProductPictures(m_pictures, sources.id, product, [&](int number, int total) {
+                m_frontend.setProgress(
+                    progress + u"，共需下载%1张图片，正在下载第%2张"_s.arg(total).arg(number));
+            });
+        ReadProductDetails(sources, product);
+        if (options.outputFormat == app::OutputFormat::Paipai) {
+            // A folder or file that cannot be made leaves the row naming a missing file.
+            WritePaipaiDescription(m_pictures.pictureFolder, product.titleFolderName,
+                                   product.cells.description);
+        }
+        if (IsCopied(product.cells)) {
+            ++summary.copied;
+            return output.writeProduct(product, extensions);
+        }
+        ++summary.failed;
+        return output.writeFailure(sources.id);
+    }
+
+private:
+    const CopyRunSettings& m_settings;
+    const PictureRun& m_pictures;
+    app::Frontend& m_frontend;
+};
+
+void ShowEnd(const CopyRunSummary& summary, const QString& failedPath, app::Frontend& frontend) {
+    frontend.setProgress(u"下载完成,共下载%1个，成功下载%2个，下载失败%3个"_s.arg(summary.total)
+                             .arg(summary.copied)
+                             .arg(summary.failed));
+    if (!summary.completed) {
+        frontend.showMessage(u"无法写入%1，下载已停止"_s.arg(failedPath));
+    } else if (summary.failed == 0) {
+        frontend.showMessage(u"下载完成。"_s);
+    } else {
+        frontend.showMessage(
+            u"有部分商品没有下载成功，请到：未下载成功的商品网址.txt查看，可用‘导入网址’重新导入"_s);
+    }
+}
+
+} // namespace
+
+CopyRunSummary CopyRun(urls::UrlList& list, const CopyRunSettings& settings,
+                       app::Frontend& frontend) {
+    const app::RunOptions& options = settings.options;
+    CopyRunSummary summary;
+    frontend.setCommandEnabled(u"Command12"_s, false);
+    if (const QString problem = app::CsvPathProblem(options.csvPath); !problem.isEmpty()) {
+        frontend.showMessage(problem);
+        frontend.setCommandEnabled(u"Command12"_s, true);
+        return summary;
+    }
+    summary.folders = RunFoldersFor(options.csvPath);
+    if (!QFileInfo::exists(summary.folders.pictureFolder)) {
+        QDir().mkpath(summary.folders.pictureFolder);
+    }
+    SetLocked(frontend, true);
+
+    RunOutput output(options);
+    summary.started = output.create(summary.folders);
+    if (summary.started) {
+        frontend.setProgress(u"开始下载商品内容..."_s);
+        PictureRun pictures = PictureRunFor(settings, summary.folders);
+        const QString& folder = settings.vendor.serverFolder;
+        pictures.descPictureMarker =
+            FetchRunParameter(web::vendor::DescriptionPictureMarker(folder));
+        pictures.pictureHostMark = FetchRunParameter(web::vendor::PictureHostMark(folder));
+
+        ProductCopy product(settings, pictures, frontend);
+        summary.total = list.count();
+        summary.completed = true;
+        for (int i = 0; i < summary.total && summary.completed; ++i) {
+            list.setSelected(i, true);
+            frontend.selectEntry(i);
+            const QString progress =
+                u"共%1件商品，正在下载第%2件商品"_s.arg(summary.total).arg(i + 1);
+            frontend.setProgress(progress);
+            summary.completed = product.copy(list.entry(i), progress, output, summary);
+        }
+    }
+    output.close();
+
+    SetLocked(frontend, false);
+    frontend.setCommandEnabled(u"Command12"_s, true);
+    if (summary.started) {
+        ShowEnd(summary, output.failedPath(), frontend);
+    } else {
+        frontend.showMessage(u"无法创建文件%1，下载没有开始"_s.arg(output.failedPath()));
+    }
+    return summary;
+}
+
+} // namespace copyrun

@@ -1,0 +1,41 @@
+// The copy run: every entry of the product list becomes a line of the upload file, its pictures
+// files beside it, or a line of the failure list.
+#pragma once
+
+#include "app/Frontend.h"
+#include "app/ParameterSlots.h"
+#include "app/RunOptions.h"
+#include "copyrun/ReplacementList.h"
+#include "copyrun/RunFolders.h"
+#include "images/WatermarkSettings.h"
+#include "shop/ApiCredentials.h"
+#include "urls/UrlList.h"
+
+namespace copyrun {
+
+/// Everything a run reads besides the list: the options as they stand when it starts, the
+/// vendor's parameters, the API key pair and the two settings windows' values.
+struct CopyRunSettings {
+    app::RunOptions options;
+    app::VendorParameters vendor;
+    shop::ApiCredentials credentials;
+    ReplacementList replacements;
+    images::WatermarkSettings watermark;
+};
+
+struct CopyRunSummary {
+    bool started = false;   ///< false when the path was refused or a file could not be created
+    bool completed = false; ///< every entry was handled (no write failed)
+    int total = 0;
+    int copied = 0;
+    int failed = 0;
+    RunFolders folders;
+};
+
+/// Runs over every entry of list, selecting each as it goes, and reports through frontend. The
+/// upload file and the failure list are flushed after every product, so a run that dies keeps
+/// every finished product.
+CopyRunSummary CopyRun(urls::UrlList& list, const CopyRunSettings& settings,
+                       app::Frontend& frontend);
+
+} // namespace copyrun

@@ -1,0 +1,20 @@
+// Where a copy run puts its files: the upload file's folder, the picture folder and the
+// failure list.
+#pragma once
+
+#include <QString>
+
+namespace copyrun {
+
+struct RunFolders {
+    QString csvFolder;         ///< the upload file's folder, as the user gave it
+    QString pictureFolderName; ///< the upload file's name without extension
+    QString pictureFolder;     ///< csvFolder joined with pictureFolderName
+    QString failureList;       ///< the failure list file in the picture folder
+};
+
+/// The folders of an upload file at csvPath. A path without a folder lies in the program folder
+/// (only the drive when that is a drive root).
+RunFolders RunFoldersFor(const QString& csvPath);
+
+} // namespace copyrun
