@@ -3,6 +3,7 @@
 
 #include "app/cli/Commands.h"
 #include "web/Network.h"
+#include "web/Numbers.h"
 #include "web/Paths.h"
 #include "web/VendorServer.h"
 
@@ -21,6 +22,8 @@ constexpr std::array commands{
     Command{u"vendor", u"vendor", &RunVendor},
     Command{u"import", u"import FILE", &RunImport},
     Command{u"item", u"item ID [--format taobao|paipai]", &RunItem},
+    Command{u"collect", u"collect --mode MODE --address URL --out FILE [--list FILE]", &RunCollect},
+    Command{u"shop", u"shop --address URL [--choose 1,3]", &RunShop},
     Command{u"copy", u"copy --urls FILE --csv PATH [--format taobao|paipai] [options]", &RunCopy},
 };
 
@@ -29,6 +32,7 @@ void PrintUsage(QTextStream& stream) {
               u"Global options:\n"
               u"  --home DIR            program folder (settings and support files)\n"
               u"  --proxy URL           send every request through this HTTP proxy\n"
+              u"  --waits SHORT,LONG    per-attempt waits in milliseconds (default 5000,60000)\n"
               u"  --vendor-host HOST    primary host of the vendor server\n"
               u"  --vendor-host2 HOST   secondary host of the vendor server\n"
               u"  --help                this text\n\n"
@@ -81,6 +85,15 @@ int Run(const QStringList& arguments) {
                 return BadUsage(u"Not a proxy address: %1"_s.arg(value));
             }
             web::UseProxy(proxy);
+        } else if (option == u"--waits"_s) {
+            const QStringList limits = value.split(u',');
+            const auto shortWait = web::ReadWholeNumber(limits.value(0));
+            const auto longWait = web::ReadWholeNumber(limits.value(1));
+            if (limits.size() != 2 || !shortWait || !longWait || *shortWait < 1 || *longWait < 1) {
+                return BadUsage(u"--waits takes two numbers of milliseconds: SHORT,LONG."_s);
+            }
+            web::SetWaitLimits(
+                {std::chrono::milliseconds(*shortWait), std::chrono::milliseconds(*longWait)});
         } else if (option == u"--vendor-host"_s) {
             hosts.primary = value;
         } else if (option == u"--vendor-host2"_s) {
