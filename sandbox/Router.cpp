@@ -6,8 +6,9 @@ using namespace Qt::StringLiterals;
 
 namespace sandbox {
 
-Router::Router(const SandboxOptions& options, const QString& sampleItemAddress)
-    : m_options(options), m_vendor(sampleItemAddress) {}
+Router::Router(const SandboxOptions& options, const Catalogue& catalogue)
+    : m_options(options), m_overlay(options.overlayDir), m_vendor(catalogue.sampleItemAddress()),
+      m_jd(catalogue), m_pictures(catalogue), m_gateway(catalogue), m_ownShops(catalogue) {}
 
 HttpResponse Router::answer(const HttpRequest& request) {
     if (unreachable(request.host)) {
@@ -19,11 +20,26 @@ HttpResponse Router::answer(const HttpRequest& request) {
 }
 
 HttpResponse Router::route(const HttpRequest& request) {
+    if (auto saved = m_overlay.answer(request)) {
+        return *saved;
+    }
     if (FaultSite::handles(request)) {
         return m_faults.answer(request);
     }
     if (VendorSite::isVendorHost(request.host)) {
         return m_vendor.answer(request);
+    }
+    if (PictureSite::handles(request)) {
+        return m_pictures.answer(request);
+    }
+    if (JdSite::handles(request.host)) {
+        return m_jd.answer(request);
+    }
+    if (Gateway::handles(request)) {
+        return m_gateway.answer(request);
+    }
+    if (m_ownShops.handles(request.host)) {
+        return m_ownShops.answer(request);
     }
     return HttpResponse::withBody(404, "text/html",
                                   "<html><body>404 - the sandbox knows no such page</body></html>");

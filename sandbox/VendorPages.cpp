@@ -147,7 +147,7 @@ QString CollectionParametersPage() {
     page.set(27, u"class=\"p-name\""_s);
     page.set(25, u"title=\""_s);
     page.set(26, u"\""_s);
-    page.set(20, u"<font class=\"adwords\">"_s);
+    page.set(20, u"<font class=adwords>"_s);
     page.set(21, u"</font>"_s);
     // Shop mode: the ids of the shop's home page, then the shop module's list answers.
     page.set(31, u"http://"_s + hosts::kJdShopModule +

@@ -1,11 +1,14 @@
 // quillory-sandbox: wires the options, the sites and the server.
 
+#include "Catalogue.h"
 #include "HttpServer.h"
+#include "Manifest.h"
 #include "RequestLog.h"
 #include "Router.h"
 #include "SandboxOptions.h"
 
 #include <QCoreApplication>
+#include <QSaveFile>
 #include <cstdio>
 
 using namespace Qt::StringLiterals;
@@ -24,7 +27,18 @@ int main(int argc, char* argv[]) {
         std::fprintf(stderr, "cannot write the log file %s\n", qPrintable(options.logFile));
         return 1;
     }
-    sandbox::Router router(options, u"http://item.jd.com/1073536.html"_s);
+    const sandbox::Catalogue catalogue(options);
+    if (!options.manifestFile.isEmpty()) {
+        QSaveFile manifest(options.manifestFile);
+        if (!manifest.open(QIODevice::WriteOnly) ||
+            manifest.write(sandbox::ManifestJson(catalogue, options.seed)) < 0 ||
+            !manifest.commit()) {
+            std::fprintf(stderr, "cannot write the manifest %s\n",
+                         qPrintable(options.manifestFile));
+            return 1;
+        }
+    }
+    sandbox::Router router(options, catalogue);
     sandbox::HttpServer server(
         [&router](const sandbox::HttpRequest& request) { return router.answer(request); }, log);
     if (!server.listen(options.port)) {
