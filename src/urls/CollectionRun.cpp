@@ -1,0 +1,224 @@
+// The add command: product addresses from JD (one product, a whole shop or a shop category)
+// appended to the list as entries.
+#include "urls/CollectionRun.h"
+
+#include "app/DefaultCsvName.h"
+#include "app/Frontend.h"
+#include "copyrun/ItemPageReader.h"
+#include "urls/CollectionPages.h"
+#include "urls/CollectionParameters.h"
+#include "urls/JdItemId.h"
+#include "urls/MarketplaceCheck.h"
+#include "urls/UrlEntry.h"
+#include "urls/UrlList.h"
+#include "web/Network.h"
+#include "web/PageFetcher.h"
+#include "web/Paths.h"
+#include "web/TextMarkers.h"
+#include "web/VendorServer.h"
+
+using namespace Qt::StringLiterals;
+
+namespace urls {
+
+namespace {
+
+// A JD shop or list page, with the second chance at the address the page lands on. A request
+// that fails counts as an empty answer.
+QString FetchListPage(const QString& address) {
+    const web::Utf8Page page = web::FetchPageUtf8(address, web::WaitLong);
+    if (!page.failed() && !page.text.isEmpty()) {
+        return page.text;
+    }
+    const web::Utf8Page again =
+        web::FetchPageUtf8(web::ResolveFinalAddress(address), web::WaitLong);
+    return again.failed() ? QString() : again.text;
+}
+
+QString ReadItemTitle(const QString& address) {
+    QString page = web::FetchPage(address, web::WaitShort);
+    if (page.isEmpty()) {
+        page = web::FetchPage(web::ResolveFinalAddress(address), web::WaitShort);
+    }
+    return web::DecodeEntities(copyrun::ReadItemField(page, u"title"_s));
+}
+
+} // namespace
+
+CollectionMode CollectionModeOf(const QString& modeText) {
+    if (modeText == QStringView(ItemModeText)) {
+        return CollectionMode::Item;
+    }
+    if (modeText == QStringView(ShopModeText)) {
+        return CollectionMode::Shop;
+    }
+    return CollectionMode::Category;
+}
+
+CollectionRun::CollectionRun(UrlList& list, app::Frontend& frontend)
+    : m_list(list), m_frontend(frontend) {}
+
+CollectionOutcome CollectionRun::run(const QString& modeText, const QString& address,
+                                     const QString& serverFolder) {
+    m_outcome = {};
+    const CollectionMode mode = CollectionModeOf(modeText);
+    if (refuse(mode, address)) {
+        return m_outcome;
+    }
+    setBusy(true);
+    m_parameters = FetchCollectionParameters(serverFolder);
+    m_idSet = u","_s;
+    for (const QString& entry : m_list.entries()) {
+        m_idSet += EntryId(entry) + u',';
+    }
+    m_frontend.setProgress(u"正在采集网址..."_s);
+    m_collected = mode == CollectionMode::Item ? 0 : 1;
+    m_page = 0;
+
+    switch (mode) {
+    case CollectionMode::Item:
+        collectItem(address);
+        break;
+    case CollectionMode::Shop:
+        collectShop(address);
+        break;
+    case CollectionMode::Category:
+        collectCategory(address);
+        break;
+    }
+
+    m_outcome.csvPath = app::DefaultCsvName();
+    if (m_collected > CollectionLimit) {
+        m_overflowFile.close();
+        m_outcome.summary = u"网址采集完成，成功采集"_s + QString::number(m_collected) +
+                            u"条记录，重复记录"_s + QString::number(m_outcome.duplicates) +
+                            u"条，超出的"_s + QString::number(m_outcome.overflow) + u"条"_s;
+    } else {
+        m_outcome.summary = u"网址采集完成，成功采集"_s + QString::number(m_list.count()) +
+                            u"条记录，重复记录"_s + QString::number(m_outcome.duplicates) + u"条"_s;
+    }
+    m_frontend.setProgress(m_outcome.summary);
+    setBusy(false);
+    return m_outcome;
+}
+
+bool CollectionRun::refuse(CollectionMode mode, const QString& address) {
+    if (mode == CollectionMode::Item && !address.startsWith(u"http://"_s)) {
+        m_frontend.showMessage(u"输入的商品网址有误，请检查！"_s);
+        m_outcome.refusal = CollectionOutcome::Refusal::NotAnItemAddress;
+        return true;
+    }
+    if (const auto refusal = CheckMarketplace(address)) {
+        m_frontend.showMessage(refusal->message);
+        m_frontend.openInBrowser(web::VendorAddress(web::CurrentVendorHosts().primary,
+                                                    web::vendor::ToolFolderPage(refusal->tool)));
+        m_outcome.refusal = CollectionOutcome::Refusal::OtherMarketplace;
+        return true;
+    }
+    return false;
+}
+
+void CollectionRun::setBusy(bool busy) {
+    for (const char16_t* control : CollectionBusyControls) {
+        m_frontend.setCommandEnabled(QString::fromUtf16(control), !busy);
+    }
+}
+
+void CollectionRun::collectItem(const QString& address) {
+    const QString id = web::TrimBlanks(JdItemId(address));
+    const QString name = ReadItemTitle(address);
+    if (isKnown(id)) {
+        return;
+    }
+    if (m_list.append(MakeEntry(id, name))) {
+        ++m_outcome.added;
+        m_frontend.setCounter(CounterText(m_list.count()));
+    }
+}
+
+void CollectionRun::collectShop(const QString& address) {
+    const web::Utf8Page home = web::FetchPageUtf8(address, web::WaitLong);
+    const ShopIds ids = ReadShopIds(home.failed() ? QString() : home.text, m_parameters);
+    const QString listTemplate = FillShopListTemplate(m_parameters, ids);
+    m_outcome.pages =
+        ShopListPageCount(FetchListPage(ShopListPageAddress(listTemplate, 1)), m_parameters);
+    const ListPageMarkers markers = ShopListMarkers(m_parameters);
+    for (m_page = 1; m_page <= m_outcome.pages; ++m_page) {
+        const QString page = FetchListPage(ShopListPageAddress(listTemplate, m_page));
+        if (!page.isEmpty()) {
+            ReadListPage(page, markers, *this);
+        }
+    }
+}
+
+void CollectionRun::collectCategory(const QString& address) {
+    const QString base = CategoryBaseAddress(address);
+    m_outcome.pages = CategoryPageCount(FetchListPage(base), m_parameters);
+    const QList<CategoryLayout> layouts = CategoryLayouts(m_parameters);
+    for (m_page = 1; m_page <= m_outcome.pages; ++m_page) {
+        const QString page = FetchListPage(CategoryListPageAddress(base, m_parameters, m_page));
+        if (page.isEmpty()) {
+            continue;
+        }
+        // The first layout whose region the page holds; the last one is used even when blank.
+        QString region;
+        const CategoryLayout* layout = nullptr;
+        for (const CategoryLayout& candidate : layouts) {
+            layout = &candidate;
+            region = web::TextBetween(page, candidate.regionStart, candidate.regionEnd);
+            if (!web::IsBlank(region)) {
+                break;
+            }
+        }
+        ReadListPage(region, layout->markers, *this);
+    }
+}
+
+bool CollectionRun::isKnown(const QString& id) {
+    if (m_idSet.contains(u',' + id + u',')) {
+        ++m_outcome.duplicates;
+        return true;
+    }
+    return false;
+}
+
+bool CollectionRun::isFull() const {
+    return m_collected >= CollectionLimit;
+}
+
+void CollectionRun::overflow(const QString& id) {
+    if (m_collected == CollectionLimit) {
+        m_frontend.showMessage(
+            u"为了保证数据下载的完整性，一次下载2000件商品以内，其他的网址记录在‘超出的网址.txt’，"
+            u"以后用导入网址的方式，再下载"_s);
+        m_outcome.overflowFile = web::ProgramFile(QString::fromUtf16(CollectionOverflowFileName));
+        m_overflowFile.open(m_outcome.overflowFile);
+    }
+    if (!m_overflowFile.writeLine(UrlFileLine(web::TrimBlanks(id))) && !m_outcome.overflowFailed) {
+        // The message above promised the file; the user must learn that it is incomplete.
+        m_outcome.overflowFailed = true;
+        m_frontend.showMessage(u"无法写入"_s + m_outcome.overflowFile + u"，超出的网址没有保存"_s);
+    }
+    ++m_collected;
+    ++m_outcome.overflow;
+    m_frontend.setProgress(u"共需采集商品列表"_s + QString::number(m_outcome.pages) +
+                           u"页，正在采集第"_s + QString::number(m_page) + u"页，超出的商品网址"_s +
+                           QString::number(m_outcome.overflow) + u"条"_s);
+}
+
+void CollectionRun::found(const QString& id, const QString& name) {
+    const QString trimmed = web::TrimBlanks(id);
+    if (isKnown(trimmed)) {
+        return;
+    }
+    // A full list takes nothing more; the product is then neither counted nor remembered.
+    if (!m_list.append(MakeEntry(trimmed, name))) {
+        return;
+    }
+    m_frontend.setCounter(CounterText(m_collected));
+    m_idSet += trimmed + u',';
+    ++m_collected;
+    ++m_outcome.added;
+}
+
+} // namespace urls

@@ -1,0 +1,93 @@
+// The add command: product addresses from JD (one product, a whole shop or a shop category)
+// appended to the list as entries.
+#pragma once
+
+#include "urls/ListPageReader.h"
+#include "urls/UrlFile.h"
+
+#include <QString>
+#include <QStringList>
+
+namespace app {
+class Frontend;
+}
+
+namespace urls {
+
+class UrlList;
+
+enum class CollectionMode { Item, Shop, Category };
+
+/// The choices of the mode box.
+inline constexpr char16_t ItemModeText[] = u"单件商品";
+inline constexpr char16_t ShopModeText[] = u"整个店铺";
+inline constexpr char16_t CategoryModeText[] = u"商品分类";
+
+/// "单件商品" is one product, "整个店铺" a whole shop, any other text a category.
+CollectionMode CollectionModeOf(const QString& modeText);
+
+/// A crawl adds entries only while its count, which starts at 1, is below this.
+inline constexpr int CollectionLimit = 2000;
+
+/// Where a crawl writes the products over its limit, in the program folder.
+inline constexpr char16_t CollectionOverflowFileName[] = u"超出的网址.txt";
+
+/// The controls a run disables: "导入网址", "导出网址", "添加网址", "删除", "清空", "制作复制数据",
+/// "CSV文件位置" and the address box.
+inline constexpr const char16_t* CollectionBusyControls[] = {
+    u"Command2",  u"Command3",  u"Command7",  u"Command9",
+    u"Command11", u"Command12", u"Command14", u"Text2"};
+
+struct CollectionOutcome {
+    enum class Refusal {
+        None,
+        NotAnItemAddress, ///< the window puts the focus into the address box
+        OtherMarketplace,
+    };
+    Refusal refusal = Refusal::None;
+    int added = 0;
+    int duplicates = 0;
+    int overflow = 0;            ///< products over the limit
+    long long pages = 0;         ///< list pages of a crawl
+    QString overflowFile;        ///< the overflow file when the limit was reached, else ""
+    bool overflowFailed = false; ///< the overflow file could not be written (the user was told)
+    QString csvPath;             ///< the CSV path to propose; "" when the address was refused
+    QString summary;             ///< the last progress text; "" when the address was refused
+};
+
+/// One run of the add command. It reports through frontend: the message boxes and vendor pages
+/// of a refused address, the progress line (the summary last), the counter, the 2000 message,
+/// and the controls it disables while it runs.
+class CollectionRun : private ListPageSink {
+public:
+    CollectionRun(UrlList& list, app::Frontend& frontend);
+
+    /// Runs the mode that modeText names on address, with the collection parameters of
+    /// serverFolder; entries whose id the list already holds, or that the run found before, are
+    /// counted as duplicates and not added.
+    CollectionOutcome run(const QString& modeText, const QString& address,
+                          const QString& serverFolder);
+
+private:
+    bool refuse(CollectionMode mode, const QString& address);
+    void setBusy(bool busy);
+    void collectItem(const QString& address);
+    void collectShop(const QString& address);
+    void collectCategory(const QString& address);
+    bool isKnown(const QString& id);
+
+    bool isFull() const override;
+    void overflow(const QString& id) override;
+    void found(const QString& id, const QString& name) override;
+
+    UrlList& m_list;
+    app::Frontend& m_frontend;
+    CollectionOutcome m_outcome;
+    QStringList m_parameters;
+    QString m_idSet;
+    int m_collected = 0;
+    long long m_page = 0;
+    UrlFileWriter m_overflowFile;
+};
+
+} // namespace urls

@@ -1,0 +1,124 @@
+// The checks before a collection: the mode text, item addresses, other marketplaces.
+#include "app/RecordingFrontend.h"
+#include "support/FixtureServer.h"
+#include "urls/CollectionRun.h"
+#include "urls/MarketplaceCheck.h"
+#include "urls/UrlList.h"
+#include "web/Network.h"
+
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+using namespace std::chrono_literals;
+
+Q_DECLARE_METATYPE(urls::CollectionMode)
+
+class TestCollectionChecks : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase() { web::SetWaitLimits({300ms, 600ms}); }
+
+    void collectionModeOf_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<urls::CollectionMode>("mode");
+        QTest::newRow("one product") << u"单件商品"_s << urls::CollectionMode::Item;
+        QTest::newRow("whole shop") << u"整个店铺"_s << urls::CollectionMode::Shop;
+        QTest::newRow("category") << u"商品分类"_s << urls::CollectionMode::Category;
+        QTest::newRow("typed text") << u"全部商品"_s << urls::CollectionMode::Category;
+        QTest::newRow("shop with a blank") << u"整个店铺 "_s << urls::CollectionMode::Category;
+        QTest::newRow("empty") << QString() << urls::CollectionMode::Category;
+    }
+    void collectionModeOf() {
+        QFETCH(QString, text);
+        QFETCH(urls::CollectionMode, mode);
+        QCOMPARE(urls::CollectionModeOf(text), mode);
+    }
+
+    void checkMarketplace_data() {
+        QTest::addColumn<QString>("address");
+        QTest::addColumn<QString>("tool");
+        const QString taobao = u"skellan"_s;
+        const QString paipai = u"vintrel"_s;
+        QTest::newRow("Taobao item") << u"http://item.taobao.com/item.htm?id=1"_s << taobao;
+        QTest::newRow("Tmall shop") << u"http://abc.tmall.com/"_s << taobao;
+        QTest::newRow("Paipai item") << u"http://auction1.paipai.com/123"_s << paipai;
+        QTest::newRow("QQ shop") << u"http://shop.qq.com/123"_s << paipai;
+        QTest::newRow("QQ in a longer host") << u"http://buy.myqq.com.cn/x"_s << paipai;
+        QTest::newRow("QQ in the query") << u"http://mall.jd.com/x?from=qq.com"_s << paipai;
+        QTest::newRow("Alibaba offer") << u"http://detail.1688.com/offer/1.html"_s << u"orbast"_s;
+        QTest::newRow("Taobao before Paipai") << u"http://paipai.com/?r=taobao.com"_s << taobao;
+        QTest::newRow("Paipai before Alibaba") << u"http://1688.com/?r=qq.com"_s << paipai;
+        QTest::newRow("no address at all") << u"tmall.com"_s << taobao;
+        QTest::newRow("JD") << u"http://item.jd.com/1073536.html"_s << QString();
+        QTest::newRow("upper case is not searched") << u"http://ITEM.TAOBAO.COM/"_s << QString();
+    }
+    void checkMarketplace() {
+        QFETCH(QString, address);
+        QFETCH(QString, tool);
+        const auto refusal = urls::CheckMarketplace(address);
+        QCOMPARE(refusal ? refusal->tool : QString(), tool);
+    }
+
+    void refusedAddress_showsItsMessageOpensTheToolAndChangesNothing_data() {
+        QTest::addColumn<QString>("mode");
+        QTest::addColumn<QString>("address");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("opened");
+        QTest::newRow("item without http://") << u"单件商品"_s << u"item.jd.com/1.html"_s
+                                              << u"输入的商品网址有误，请检查！"_s << QString();
+        QTest::newRow("item with a leading blank")
+            << u"单件商品"_s << u" http://item.jd.com/1.html"_s << u"输入的商品网址有误，请检查！"_s
+            << QString();
+        QTest::newRow("Taobao shop")
+            << u"整个店铺"_s << u"http://shop1.taobao.com/"_s
+            << u"你输入的是淘宝商品,请用另一个软件"_s << u"http://soft.quillory.com/soft/skellan"_s;
+        QTest::newRow("QQ category")
+            << u"商品分类"_s << u"http://shop.qq.com/c?x=1"_s
+            << u"你输入的是拍拍商品,如果你需要拍拍商品复制到淘宝或拍拍,请用另一个软件"_s
+            << u"http://soft.quillory.com/soft/vintrel"_s;
+        QTest::newRow("Alibaba item") << u"单件商品"_s << u"http://detail.1688.com/offer/1.html"_s
+                                      << u"你输入的是阿里巴巴商品,请用另一个软件"_s
+                                      << u"http://soft.quillory.com/soft/orbast"_s;
+    }
+    void refusedAddress_showsItsMessageOpensTheToolAndChangesNothing() {
+        QFETCH(QString, mode);
+        QFETCH(QString, address);
+        QFETCH(QString, message);
+        QFETCH(QString, opened);
+        testing::FixtureServer server;
+        QVERIFY(server.started());
+        urls::UrlList list;
+        list.append(u"网址ID:5：五"_s);
+        app::RecordingFrontend frontend;
+        const urls::CollectionOutcome outcome =
+            urls::CollectionRun(list, frontend).run(mode, address, u"f"_s);
+        QCOMPARE(frontend.messages, QStringList{message});
+        QCOMPARE(frontend.openedAddresses, opened.isEmpty() ? QStringList() : QStringList{opened});
+        QCOMPARE(outcome.refusal, opened.isEmpty()
+                                      ? urls::CollectionOutcome::Refusal::NotAnItemAddress
+                                      : urls::CollectionOutcome::Refusal::OtherMarketplace);
+        QVERIFY(frontend.commandEnabled.isEmpty());
+        QVERIFY(frontend.progress.isEmpty());
+        QVERIFY(outcome.csvPath.isEmpty());
+        QCOMPARE(list.entries(), QStringList{u"网址ID:5：五"_s});
+        QVERIFY(server.requestedAddresses().isEmpty());
+    }
+
+    void addressWithoutHttp_isNoItemCheckInTheCrawlingModes() {
+        testing::FixtureServer server;
+        QVERIFY(server.started());
+        urls::UrlList list;
+        app::RecordingFrontend frontend;
+        const urls::CollectionOutcome outcome =
+            urls::CollectionRun(list, frontend)
+                .run(u"整个店铺"_s, u"mall.jd.com/index-1.html"_s, u"f"_s);
+        QCOMPARE(outcome.refusal, urls::CollectionOutcome::Refusal::None);
+        QVERIFY(frontend.messages.isEmpty());
+        QCOMPARE(frontend.progress.last(), u"网址采集完成，成功采集0条记录，重复记录0条"_s);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestCollectionChecks)
+#include "TestCollectionChecks.moc"

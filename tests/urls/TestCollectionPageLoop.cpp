@@ -1,0 +1,218 @@
+// The page loop of a crawl over pages served exactly: the layout chosen per page, the page
+// address, duplicates within a run, pages that do not answer.
+#include "app/RecordingFrontend.h"
+#include "support/FixtureServer.h"
+#include "urls/CollectionRun.h"
+#include "urls/UrlList.h"
+#include "web/Gbk.h"
+#include "web/Network.h"
+#include "web/Paths.h"
+
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+using namespace std::chrono_literals;
+
+namespace {
+
+const QString folder = u"f"_s;
+const QString base = u"http://mall.jd.com/view_search-1-2.html?sort=0"_s;
+
+// The collection parameters for pages whose layout A lists <li class=a> products named in <b>,
+// layout B <dd class=b> products named in <span title="...">, and layout C <tr> rows.
+QByteArray ParameterPage() {
+    const QList<std::pair<int, QString>> values{
+        {4, u"class=\"count\""_s},
+        {5, u"<b>"_s},
+        {6, u"</b>"_s},
+        {7, u"&page="_s},
+        {8, u"<ul class=A>"_s},
+        {9, u"</ul>"_s},
+        {10, u"<li class=a>"_s},
+        {11, u"item.jd.com/"_s},
+        {12, u"\""_s},
+        {13, u".html"_s},
+        {17, u"<b>"_s},
+        {18, QString()},
+        {19, u"</b>"_s},
+        {14, u"<dl class=B>"_s},
+        {15, u"</dl>"_s},
+        {16, u"<dd class=b>"_s},
+        {27, u"<span "_s},
+        {25, u"title=\""_s},
+        {26, u"\""_s},
+        {22, u"<table class=C>"_s},
+        {23, u"</table>"_s},
+        {24, u"<tr>"_s},
+        {20, u"<font>"_s},
+        {21, u"</font>"_s},
+    };
+    QString page = u"找网址参数#-1#"_s;
+    for (const auto& [index, value] : values) {
+        page += value + u'#' + QString::number(index) + u'#';
+    }
+    return web::ToGbk(page);
+}
+
+QString ProductA(const QString& id, const QString& name) {
+    return u"<li class=a><a href=\"http://item.jd.com/"_s + id + u".html\"><b>"_s + name +
+           u"</b></a></li>"_s;
+}
+
+QString ProductB(const QString& id, const QString& name) {
+    return u"<dd class=b><a href=\"http://item.jd.com/"_s + id + u".html\">x</a><span title=\""_s +
+           name + u"\"></span></dd>"_s;
+}
+
+QString LayoutA(const QString& products) {
+    return u"<ul class=A>"_s + products + u"</ul>"_s;
+}
+
+QString LayoutB(const QString& products) {
+    return u"<dl class=B>"_s + products + u"</dl>"_s;
+}
+
+QString CountPage(int pages) {
+    return u"<span class=\"count\">共<b>"_s + QString::number(pages) + u"</b>页</span>"_s;
+}
+
+} // namespace
+
+class TestCollectionPageLoop : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir m_home;
+    std::unique_ptr<testing::FixtureServer> m_server;
+
+    void serve(const QString& address, const QString& page) {
+        m_server->serve(address, page.toUtf8());
+    }
+
+    void serveCategory(const QStringList& pages) {
+        m_server->clear();
+        m_server->serve(u"http://soft.quillory.com/soft/torvane/f/copy_fwz21.htm?51852358713"_s,
+                        ParameterPage());
+        serve(base, CountPage(int(pages.size())));
+        for (int page = 1; page <= pages.size(); ++page) {
+            if (!pages.at(page - 1).isEmpty()) {
+                serve(base + u"&page="_s + QString::number(page), pages.at(page - 1));
+            }
+        }
+    }
+
+private Q_SLOTS:
+    void initTestCase() {
+        QVERIFY(m_home.isValid());
+        web::SetProgramFolder(m_home.path());
+        web::SetWaitLimits({300ms, 600ms});
+        m_server = std::make_unique<testing::FixtureServer>();
+        QVERIFY(m_server->started());
+    }
+
+    void cleanupTestCase() {
+        m_server.reset();
+        web::SetProgramFolder(QString());
+    }
+
+    void layoutIsChosenPageByPage() {
+        // Page 2 lacks region A (its layout A product stands outside any region); page 3 has
+        // region A again and no region B.
+        serveCategory(
+            {LayoutA(ProductA(u"11"_s, u"甲"_s)),
+             u"<p>"_s + ProductA(u"90"_s, u"区外"_s) + u"</p>"_s +
+                 LayoutB(ProductB(u"12"_s, u"乙&amp;丙"_s)),
+             LayoutA(ProductA(u"13"_s, u"<font>丁</font>戊"_s)) + ProductB(u"91"_s, u"区外"_s)});
+        urls::UrlList list;
+        app::RecordingFrontend frontend;
+        const urls::CollectionOutcome outcome =
+            urls::CollectionRun(list, frontend).run(u"商品分类"_s, base, folder);
+        QCOMPARE(outcome.pages, 3LL);
+        QCOMPARE(list.entries(),
+                 (QStringList{u"网址ID:11：甲"_s, u"网址ID:12：乙&丙"_s, u"网址ID:13：丁戊"_s}));
+        QCOMPARE(frontend.progress, (QStringList{u"正在采集网址..."_s,
+                                                 u"网址采集完成，成功采集3条记录，重复记录0条"_s}));
+    }
+
+    void typedModeText_runsTheCategoryModeFromTheAddressWithoutItsPage() {
+        serveCategory({LayoutA(ProductA(u"21"_s, u"一"_s)), LayoutA(ProductA(u"22"_s, u"二"_s))});
+        urls::UrlList list;
+        app::RecordingFrontend frontend;
+        const urls::CollectionOutcome outcome =
+            urls::CollectionRun(list, frontend).run(u"我的分类"_s, base + u"&page=2"_s, folder);
+        QCOMPARE(list.entries(), (QStringList{u"网址ID:21：一"_s, u"网址ID:22：二"_s}));
+        const QStringList requested = m_server->requestedAddresses();
+        QVERIFY(requested.contains(base));
+        QVERIFY(requested.contains(base + u"&page=1"_s));
+        QVERIFY(!requested.contains(base + u"&page=2&page=1"_s));
+        QCOMPARE(outcome.csvPath.left(m_home.path().size()), m_home.path());
+        QVERIFY(outcome.csvPath.endsWith(u".csv"_s));
+    }
+
+    void duplicates_fromTheListAndWithinTheRun() {
+        serveCategory({LayoutA(ProductA(u"31"_s, u"一"_s) + ProductA(u"32"_s, u"二"_s)),
+                       LayoutA(ProductA(u"32"_s, u"二"_s) + ProductA(u"33"_s, u"三"_s) +
+                               ProductA(u"31"_s, u"一"_s))});
+        urls::UrlList list;
+        list.append(u"网址ID:33：已有"_s);
+        list.append(u"网址ID:7：七"_s);
+        app::RecordingFrontend frontend;
+        const urls::CollectionOutcome outcome =
+            urls::CollectionRun(list, frontend).run(u"商品分类"_s, base, folder);
+        QCOMPARE(list.entries(), (QStringList{u"网址ID:33：已有"_s, u"网址ID:7：七"_s,
+                                              u"网址ID:31：一"_s, u"网址ID:32：二"_s}));
+        QCOMPARE(outcome.added, 2);
+        QCOMPARE(outcome.duplicates, 3);
+        // The crawl counts its own entries, whatever the list held before.
+        QCOMPARE(frontend.counters, (QStringList{u"宝贝数:1"_s, u"宝贝数:2"_s}));
+        QCOMPARE(frontend.progress.last(), u"网址采集完成，成功采集4条记录，重复记录3条"_s);
+    }
+
+    void pageThatDoesNotAnswer_isSkippedAfterItsSecondChance() {
+        serveCategory(
+            {LayoutA(ProductA(u"41"_s, u"一"_s)), QString(), LayoutA(ProductA(u"43"_s, u"三"_s))});
+        urls::UrlList list;
+        app::RecordingFrontend frontend;
+        urls::CollectionRun(list, frontend).run(u"商品分类"_s, base, folder);
+        QCOMPARE(list.entries(), (QStringList{u"网址ID:41：一"_s, u"网址ID:43：三"_s}));
+        QVERIFY(m_server->requestedAddresses().count(base + u"&page=2"_s) >= 2);
+    }
+
+    void pageWithoutAnyRegion_addsNothing() {
+        serveCategory({u"<p>"_s + ProductA(u"51"_s, u"一"_s) + u"</p>"_s});
+        urls::UrlList list;
+        app::RecordingFrontend frontend;
+        const urls::CollectionOutcome outcome =
+            urls::CollectionRun(list, frontend).run(u"商品分类"_s, base, folder);
+        QCOMPARE(outcome.pages, 1LL);
+        QCOMPARE(list.count(), 0);
+    }
+
+    void busyControls_areOffWhileTheRunAddsAndOnAtItsEnd() {
+        serveCategory({LayoutA(ProductA(u"61"_s, u"一"_s))});
+        class Watching : public app::RecordingFrontend {
+        public:
+            QStringList offWhileAdding;
+            void setCounter(const QString& text) override {
+                for (auto it = commandEnabled.cbegin(); it != commandEnabled.cend(); ++it) {
+                    if (!it.value()) {
+                        offWhileAdding.append(it.key());
+                    }
+                }
+                RecordingFrontend::setCounter(text);
+            }
+        } frontend;
+        urls::UrlList list;
+        urls::CollectionRun(list, frontend).run(u"商品分类"_s, base, folder);
+        const QStringList controls{u"Command11"_s, u"Command12"_s, u"Command14"_s, u"Command2"_s,
+                                   u"Command3"_s,  u"Command7"_s,  u"Command9"_s,  u"Text2"_s};
+        QCOMPARE(frontend.offWhileAdding, controls);
+        QCOMPARE(frontend.commandEnabled.keys(), controls);
+        for (const bool enabled : frontend.commandEnabled) {
+            QVERIFY(enabled);
+        }
+    }
+};
+
+QTEST_GUILESS_MAIN(TestCollectionPageLoop)
+#include "TestCollectionPageLoop.moc"
