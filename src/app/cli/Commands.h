@@ -14,6 +14,8 @@ struct Command {
 int RunVendor(const QStringList& arguments);
 int RunImport(const QStringList& arguments);
 int RunItem(const QStringList& arguments);
+int RunCollect(const QStringList& arguments);
+int RunShop(const QStringList& arguments);
 int RunCopy(const QStringList& arguments);
 
 } // namespace app::cli
