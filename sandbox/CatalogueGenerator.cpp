@@ -462,7 +462,8 @@ void CatalogueGenerator::addOwnShops() {
         {u"1107"_s, u"新品上架"_s, true, false},
     };
     taobao.itemId = u"400"_s + QString::number(m_random.between(10000000, 99999999));
-    taobao.location = {u"浙江杭州市"_s, u"浙江"_s, u"杭州"_s};
+    // The own-shop query splits the text as it stands, without the copy's "市" rule.
+    taobao.location = {u"浙江杭州"_s, u"浙江"_s, u"杭州"_s};
     OwnShop tmall;
     tmall.host = u"quillory-demo.tmall.com"_s;
     tmall.name = u"Quillory演示旗舰店"_s;
@@ -472,7 +473,7 @@ void CatalogueGenerator::addOwnShops() {
         {u"2203"_s, u"肉干肉脯"_s, false, false},
     };
     tmall.itemId = u"401"_s + QString::number(m_random.between(10000000, 99999999));
-    tmall.location = kBeijing;
+    tmall.location = {u"北京"_s, u"北京"_s, u"北京"_s};
     m_catalogue.m_ownShops = {taobao, tmall};
 }
 

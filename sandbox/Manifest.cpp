@@ -63,6 +63,32 @@ QString expectedPrice(const Item& item) {
     return u"0"_s;
 }
 
+QString faultName(PageFault fault) {
+    switch (fault) {
+    case PageFault::None:
+        return {};
+    case PageFault::SlowOnce:
+        return u"slow-once"_s;
+    case PageFault::Silent:
+        return u"silent"_s;
+    case PageFault::Closed:
+        return u"closed"_s;
+    case PageFault::ErrorPage:
+        return u"error-page"_s;
+    case PageFault::Empty:
+        return u"empty"_s;
+    case PageFault::Redirected:
+        return u"redirected"_s;
+    case PageFault::MetaRefresh:
+        return u"meta-refresh"_s;
+    case PageFault::NoMarkers:
+        return u"no-markers"_s;
+    case PageFault::Utf8:
+        return u"utf-8"_s;
+    }
+    return {};
+}
+
 QJsonObject itemJson(const Catalogue& catalogue, const Item& item) {
     const Shop& shop = catalogue.shops()[item.shop];
     QJsonArray mainPictures;
@@ -116,6 +142,7 @@ QJsonObject itemJson(const Catalogue& catalogue, const Item& item) {
         {u"cateProps"_s, item.apiKnown ? item.props : QString()},
         {u"inputPids"_s, item.apiKnown ? item.inputPids : QString()},
         {u"inputValues"_s, item.apiKnown ? item.inputStr : QString()},
+        {u"pageFault"_s, faultName(item.pageFault)},
         {u"note"_s, item.note},
         {u"failureReason"_s, item.failureReason},
     };
