@@ -1,0 +1,161 @@
+// quillory-cli collect: the URL file it writes, what it prints, its exit codes.
+#include "TestPaths.h"
+#include "support/SandboxServer.h"
+#include "urls/UrlFile.h"
+
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+struct Run {
+    int exitCode = -1;
+    QString out;
+    QString err;
+};
+
+QByteArray ReadBytes(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+} // namespace
+
+class TestCollectionCommand : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir m_folder;
+    std::unique_ptr<testing::SandboxServer> m_sandbox;
+    QJsonObject m_shop; ///< the sandbox shop of 49 products
+
+    Run cli(const QStringList& commandLine) {
+        QProcess process;
+        process.start(QString::fromUtf8(QUILLORY_CLI_PROGRAM),
+                      QStringList{u"--home"_s, m_folder.filePath(u"home"_s), u"--proxy"_s,
+                                  m_sandbox->proxyAddress()} +
+                          commandLine);
+        if (!process.waitForFinished(60000)) {
+            process.kill();
+            return {};
+        }
+        return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
+                QString::fromUtf8(process.readAllStandardOutput()),
+                QString::fromUtf8(process.readAllStandardError())};
+    }
+
+    QStringList shopLines(qsizetype from = 0) const {
+        QStringList lines;
+        const QJsonArray ids = m_shop[u"items"_s].toArray();
+        for (qsizetype i = from; i < ids.size(); ++i) {
+            lines.append(urls::UrlFileLine(ids[i].toString()));
+        }
+        return lines;
+    }
+
+private Q_SLOTS:
+    void initTestCase() {
+        QVERIFY(m_folder.isValid());
+        const QString manifest = m_folder.filePath(u"manifest.json"_s);
+        m_sandbox =
+            std::make_unique<testing::SandboxServer>(QStringList{u"--manifest"_s, manifest}, false);
+        QVERIFY(m_sandbox->started());
+        const QJsonArray shops =
+            QJsonDocument::fromJson(ReadBytes(manifest)).object()[u"shops"_s].toArray();
+        for (const QJsonValue& shop : shops) {
+            if (shop[u"productCount"_s].toInt() == 49) {
+                m_shop = shop.toObject();
+            }
+        }
+        QVERIFY(!m_shop.isEmpty());
+    }
+
+    void collectShop_writesEveryProductAndPrintsTheSummary() {
+        const QString out = m_folder.filePath(u"shop.txt"_s);
+        const Run run = cli({u"collect"_s, u"--mode"_s, u"shop"_s, u"--address"_s,
+                             m_shop[u"home"_s].toString(), u"--out"_s, out});
+        QCOMPARE(run.exitCode, 0);
+        QCOMPARE(ReadBytes(out), urls::UrlFileBytes(shopLines()));
+        const QStringList printed = run.out.split(u'\n', Qt::SkipEmptyParts);
+        QCOMPARE(printed.size(), 50);
+        QVERIFY(
+            printed.first().startsWith(u"网址ID:"_s + m_shop[u"items"_s][0].toString() + u"："_s));
+        QCOMPARE(printed.last(), u"网址采集完成，成功采集49条记录，重复记录0条"_s);
+        QVERIFY(run.err.contains(u"正在采集网址..."_s));
+    }
+
+    void collectWithList_countsItsIdsAsDuplicates() {
+        const QString list = m_folder.filePath(u"known.txt"_s);
+        QVERIFY(urls::WriteUrlFile(list, shopLines(46)));
+        const QString out = m_folder.filePath(u"merged.txt"_s);
+        const Run run = cli({u"collect"_s, u"--mode"_s, u"shop"_s, u"--address"_s,
+                             m_shop[u"home"_s].toString(), u"--list"_s, list, u"--out"_s, out});
+        QCOMPARE(run.exitCode, 0);
+        QVERIFY(run.out.endsWith(u"网址采集完成，成功采集49条记录，重复记录3条\n"_s));
+        // The file holds the whole list: the known products first, then the new ones.
+        QCOMPARE(ReadBytes(out), urls::UrlFileBytes(shopLines(46) + shopLines().mid(0, 46)));
+    }
+
+    void collectCategory_andItem() {
+        const QString out = m_folder.filePath(u"category.txt"_s);
+        Run run = cli({u"collect"_s, u"--mode"_s, u"category"_s, u"--address"_s,
+                       m_shop[u"categories"_s][1][u"address"_s].toString(), u"--out"_s, out});
+        QCOMPARE(run.exitCode, 0);
+        QCOMPARE(ReadBytes(out).count("\r\n"),
+                 m_shop[u"categories"_s][1][u"productCount"_s].toInt());
+
+        const QString id = m_shop[u"items"_s][0].toString();
+        run = cli({u"collect"_s, u"--mode"_s, u"item"_s, u"--address"_s,
+                   u"http://item.jd.com/"_s + id + u".html"_s, u"--out"_s, out});
+        QCOMPARE(run.exitCode, 0);
+        QCOMPARE(ReadBytes(out), urls::UrlFileBytes({urls::UrlFileLine(id)}));
+    }
+
+    void refusedAddress_printsTheMessageAndFails() {
+        const QString out = m_folder.filePath(u"refused.txt"_s);
+        const Run run = cli({u"collect"_s, u"--mode"_s, u"shop"_s, u"--address"_s,
+                             u"http://shop.paipai.com/1"_s, u"--out"_s, out});
+        QCOMPARE(run.exitCode, 1);
+        QVERIFY(run.out.contains(u"你输入的是拍拍商品"_s));
+        QVERIFY(run.out.contains(u"http://soft.quillory.com/soft/vintrel"_s));
+        QVERIFY(!QFile::exists(out));
+    }
+
+    void unreadableList_fails() {
+        const Run run =
+            cli({u"collect"_s, u"--mode"_s, u"shop"_s, u"--address"_s, m_shop[u"home"_s].toString(),
+                 u"--list"_s, m_folder.filePath(u"missing.txt"_s), u"--out"_s,
+                 m_folder.filePath(u"never.txt"_s)});
+        QCOMPARE(run.exitCode, 1);
+        QVERIFY(!QFile::exists(m_folder.filePath(u"never.txt"_s)));
+    }
+
+    void badCommandLine_data() {
+        QTest::addColumn<QStringList>("arguments");
+        const QStringList address{u"--address"_s, u"http://mall.jd.com/index-1.html"_s};
+        const QStringList out{u"--out"_s, u"x.txt"_s};
+        QTest::newRow("no mode") << QStringList{u"collect"_s} + address + out;
+        QTest::newRow("unknown mode")
+            << QStringList{u"collect"_s, u"--mode"_s, u"全部"_s} + address + out;
+        QTest::newRow("no address") << QStringList{u"collect"_s, u"--mode"_s, u"shop"_s} + out;
+        QTest::newRow("no out") << QStringList{u"collect"_s, u"--mode"_s, u"shop"_s} + address;
+        QTest::newRow("value missing") << QStringList{u"collect"_s, u"--mode"_s, u"shop"_s} +
+                                              address + QStringList{u"--out"_s};
+        QTest::newRow("unknown option")
+            << QStringList{u"collect"_s, u"--mode"_s, u"shop"_s, u"--fast"_s, u"1"_s} + address +
+                   out;
+    }
+    void badCommandLine() {
+        QFETCH(QStringList, arguments);
+        QCOMPARE(cli(arguments).exitCode, 2);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestCollectionCommand)
+#include "TestCollectionCommand.moc"
