@@ -1,9 +1,9 @@
 // quillory-cli collect: runs the add command in one of its modes and writes the list as a URL
 // file.
 #include "app/ConsoleFrontend.h"
-#include "app/StartPage.h"
 #include "app/cli/Cli.h"
 #include "app/cli/Commands.h"
+#include "app/cli/VendorParameters.h"
 #include "urls/CollectionRun.h"
 #include "urls/UrlEntry.h"
 #include "urls/UrlFile.h"
@@ -68,11 +68,7 @@ int RunCollect(const QStringList& arguments) {
         return BadCollectArguments(u"collect needs --mode, --address and --out."_s);
     }
 
-    VendorParameters vendor;
-    if (!ReadStartPage(vendor).markerFound) {
-        Err() << u"The vendor's start page could not be read: the collection runs without its "
-                 u"server folder.\n"_s;
-    }
+    const VendorParameters vendor = ReadVendorParameters();
 
     // The list starts with the ids of --list, so that the run counts them as duplicates.
     urls::UrlList list;

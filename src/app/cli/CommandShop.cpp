@@ -1,8 +1,8 @@
 // quillory-cli shop: the own-shop query, and the texts of a category choice.
 #include "app/ConsoleFrontend.h"
-#include "app/StartPage.h"
 #include "app/cli/Cli.h"
 #include "app/cli/Commands.h"
+#include "app/cli/VendorParameters.h"
 #include "shop/OwnShopChoice.h"
 #include "shop/OwnShopQuery.h"
 
@@ -57,11 +57,7 @@ int RunShop(const QStringList& arguments) {
         return BadShopArguments(u"shop needs --address."_s);
     }
 
-    VendorParameters vendor;
-    if (!ReadStartPage(vendor).markerFound) {
-        Err() << u"The vendor's start page could not be read: the query runs without its server "
-                 u"folder.\n"_s;
-    }
+    const VendorParameters vendor = ReadVendorParameters();
     ConsoleFrontend frontend;
     const shop::OwnShopOutcome outcome = shop::QueryOwnShop(address, vendor.serverFolder, frontend);
     if (!outcome.ran) {
