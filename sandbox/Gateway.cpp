@@ -3,6 +3,7 @@
 #include "Hosts.h"
 
 #include <QCryptographicHash>
+#include <QMap>
 #include <QRegularExpression>
 
 using namespace Qt::StringLiterals;
@@ -73,15 +74,8 @@ HttpResponse error(int code, const QString& message, const QString& subCode = {}
     return xml(body + u"</error_response>"_s);
 }
 
-} // namespace
-
-Gateway::Gateway(const Catalogue& catalogue) : m_catalogue(catalogue) {}
-
-bool Gateway::handles(const HttpRequest& request) {
-    return request.host == hosts::kGateway && request.path == hosts::kGatewayPath;
-}
-
-QString Gateway::Sign(const QString& secret, const QMap<QString, QString>& parameters) {
+// The sign expected for these parameters; sign itself does not take part.
+QString expectedSign(const QString& secret, const QMap<QString, QString>& parameters) {
     QString text = secret;
     // QMap keeps its keys in ascending order; the names are ASCII, so that is byte order.
     for (auto it = parameters.cbegin(); it != parameters.cend(); ++it) {
@@ -92,6 +86,14 @@ QString Gateway::Sign(const QString& secret, const QMap<QString, QString>& param
     text += secret;
     return QString::fromLatin1(
         QCryptographicHash::hash(signedBytes(text), QCryptographicHash::Md5).toHex().toUpper());
+}
+
+} // namespace
+
+Gateway::Gateway(const Catalogue& catalogue) : m_catalogue(catalogue) {}
+
+bool Gateway::handles(const HttpRequest& request) {
+    return request.host == hosts::kGateway && request.path == hosts::kGatewayPath;
 }
 
 HttpResponse Gateway::answer(const HttpRequest& request) const {
@@ -106,7 +108,7 @@ HttpResponse Gateway::answer(const HttpRequest& request) const {
     if (!timestampForm.match(parameters.value(u"timestamp"_s)).hasMatch()) {
         return error(31, u"Invalid Timestamp"_s);
     }
-    if (parameters.value(u"sign"_s) != Sign(QString::fromUtf16(kAppSecret), parameters)) {
+    if (parameters.value(u"sign"_s) != expectedSign(QString::fromUtf16(kAppSecret), parameters)) {
         return error(25, u"Invalid Signature"_s);
     }
     if (parameters.value(u"method"_s) != u"taobao.item.get"_s) {

@@ -5,8 +5,6 @@
 #include "Catalogue.h"
 #include "HttpTypes.h"
 
-#include <QMap>
-
 namespace sandbox {
 
 class Gateway {
@@ -18,9 +16,6 @@ public:
 
     static bool handles(const HttpRequest& request);
     HttpResponse answer(const HttpRequest& request) const;
-
-    // The sign the gateway expects for these parameters (sign itself excluded).
-    static QString Sign(const QString& secret, const QMap<QString, QString>& parameters);
 
 private:
     QString itemAnswer(const Item& item, const QStringList& fields) const;
