@@ -71,8 +71,8 @@ private Q_SLOTS:
         for (int row = 0; row < count; ++row) {
             QCOMPARE(lines.at(row), QString::number(row + 1) + u'\t' + categoryLine(row));
         }
-        QVERIFY(lines.last().startsWith(u"shopLocation: "_s +
-                                        m_shop[u"locationState"_s].toString() + u'/'));
+        QCOMPARE(lines.last(), u"shopLocation: "_s + m_shop[u"locationState"_s].toString() + u'/' +
+                                   m_shop[u"locationCity"_s].toString());
     }
 
     void choose_printsTheTwoTexts() {

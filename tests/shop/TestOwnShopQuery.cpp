@@ -203,8 +203,8 @@ private Q_SLOTS:
                                 category[u"id"_s].toString());
             }
             QCOMPARE(lines, expected);
-            QVERIFY2(outcome.shopLocation.startsWith(shop[u"locationState"_s].toString() + u'/'),
-                     qPrintable(outcome.shopLocation));
+            QCOMPARE(outcome.shopLocation, shop[u"locationState"_s].toString() + u'/' +
+                                               shop[u"locationCity"_s].toString());
         }
     }
 };
