@@ -188,6 +188,22 @@ private Q_SLOTS:
         QCOMPARE(list.count(), 0);
     }
 
+    void parameters_fromTheSecondaryHostWhenThePrimaryLacksTheMarker() {
+        serveCategory({LayoutA(ProductA(u"71"_s, u"一"_s))});
+        const QString primary =
+            u"http://soft.quillory.com/soft/torvane/f/copy_fwz21.htm?51852358713"_s;
+        const QString secondary = u"http://soft2.quillory.com/soft/torvane/f/copy_fwz21.htm"_s;
+        m_server->serve(primary, "<html>maintenance</html>");
+        m_server->serve(secondary, ParameterPage());
+        urls::UrlList list;
+        app::RecordingFrontend frontend;
+        urls::CollectionRun(list, frontend).run(u"商品分类"_s, base, folder);
+        QCOMPARE(list.entries(), QStringList{u"网址ID:71：一"_s});
+        const QStringList requested = m_server->requestedAddresses();
+        QVERIFY(requested.indexOf(primary) >= 0);
+        QVERIFY(requested.indexOf(primary) < requested.indexOf(secondary));
+    }
+
     void busyControls_areOffWhileTheRunAddsAndOnAtItsEnd() {
         serveCategory({LayoutA(ProductA(u"61"_s, u"一"_s))});
         class Watching : public app::RecordingFrontend {
