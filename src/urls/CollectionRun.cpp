@@ -4,9 +4,9 @@
 
 #include "app/DefaultCsvName.h"
 #include "app/Frontend.h"
-#include "copyrun/ItemPageReader.h"
 #include "urls/CollectionPages.h"
 #include "urls/CollectionParameters.h"
+#include "urls/ItemTitle.h"
 #include "urls/JdItemId.h"
 #include "urls/MarketplaceCheck.h"
 #include "urls/UrlEntry.h"
@@ -33,14 +33,6 @@ QString FetchListPage(const QString& address) {
     const web::Utf8Page again =
         web::FetchPageUtf8(web::ResolveFinalAddress(address), web::WaitLong);
     return again.failed() ? QString() : again.text;
-}
-
-QString ReadItemTitle(const QString& address) {
-    QString page = web::FetchPage(address, web::WaitShort);
-    if (page.isEmpty()) {
-        page = web::FetchPage(web::ResolveFinalAddress(address), web::WaitShort);
-    }
-    return web::DecodeEntities(copyrun::ReadItemField(page, u"title"_s));
 }
 
 } // namespace
@@ -126,7 +118,7 @@ void CollectionRun::setBusy(bool busy) {
 
 void CollectionRun::collectItem(const QString& address) {
     const QString id = web::TrimBlanks(JdItemId(address));
-    const QString name = ReadItemTitle(address);
+    const QString name = web::DecodeEntities(ReadItemTitle(address));
     if (isKnown(id)) {
         return;
     }

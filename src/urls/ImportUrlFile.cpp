@@ -3,13 +3,11 @@
 
 #include "app/DefaultCsvName.h"
 #include "app/Frontend.h"
-#include "copyrun/ItemPageReader.h"
+#include "urls/ItemTitle.h"
 #include "urls/JdItemId.h"
 #include "urls/UrlEntry.h"
 #include "urls/UrlFile.h"
 #include "urls/UrlList.h"
-#include "web/Network.h"
-#include "web/PageFetcher.h"
 #include "web/Paths.h"
 
 #include <QCoreApplication>
@@ -25,15 +23,6 @@ void SetBusy(app::Frontend& frontend, bool busy) {
     for (const char16_t* command : ImportBusyCommands) {
         frontend.setCommandEnabled(QString::fromUtf16(command), !busy);
     }
-}
-
-QString ReadTitle(const QString& itemId) {
-    const QString address = JdItemPageAddress(itemId);
-    QString page = web::FetchPage(address, web::WaitShort);
-    if (page.isEmpty()) {
-        page = web::FetchPage(web::ResolveFinalAddress(address), web::WaitShort);
-    }
-    return copyrun::ReadItemField(page, u"title"_s);
 }
 
 } // namespace
@@ -67,7 +56,7 @@ ImportOutcome ImportUrlFile(UrlList& list, app::Frontend& frontend) {
             break;
         }
         const QString id = ItemIdOfUrlValue(value);
-        list.append(MakeEntry(id, ReadTitle(id)));
+        list.append(MakeEntry(id, ReadItemTitle(JdItemPageAddress(id))));
         ++outcome.added;
         frontend.setCounter(CounterText(list.count()));
         QCoreApplication::processEvents();

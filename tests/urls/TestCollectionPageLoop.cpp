@@ -1,5 +1,5 @@
-// The page loop of a crawl over pages served exactly: the layout chosen per page, the page
-// address, duplicates within a run, pages that do not answer.
+// Collections over pages served exactly: the layout chosen per page, the page address, duplicates
+// within a run, pages that do not answer, the title of one product.
 #include "app/RecordingFrontend.h"
 #include "support/FixtureServer.h"
 #include "urls/CollectionRun.h"
@@ -202,6 +202,19 @@ private Q_SLOTS:
         const QStringList requested = m_server->requestedAddresses();
         QVERIFY(requested.indexOf(primary) >= 0);
         QVERIFY(requested.indexOf(primary) < requested.indexOf(secondary));
+    }
+
+    void oneProduct_titleHasItsEntitiesDecoded() {
+        m_server->clear();
+        m_server->serve(u"http://soft.quillory.com/soft/torvane/getsp.htm?478745411"_s,
+                        web::ToGbk(u"找商品内容#99#<h1#8#>#0#</h1>#1#"_s));
+        m_server->serve(u"http://item.jd.com/81.html"_s,
+                        web::ToGbk(u"<h1 class=t>A&amp;B &quot;新&quot;</h1>"_s));
+        urls::UrlList list;
+        app::RecordingFrontend frontend;
+        urls::CollectionRun(list, frontend)
+            .run(u"单件商品"_s, u"http://item.jd.com/81.html"_s, folder);
+        QCOMPARE(list.entries(), QStringList{u"网址ID:81：A&B \"新\""_s});
     }
 
     void busyControls_areOffWhileTheRunAddsAndOnAtItsEnd() {
