@@ -74,6 +74,13 @@ private Q_SLOTS:
         QTest::newRow("Taobao shop")
             << u"整个店铺"_s << u"http://shop1.taobao.com/"_s
             << u"你输入的是淘宝商品,请用另一个软件"_s << u"http://soft.quillory.com/soft/skellan"_s;
+        QTest::newRow("Tmall item")
+            << u"单件商品"_s << u"http://detail.tmall.com/item.htm?id=1"_s
+            << u"你输入的是淘宝商品,请用另一个软件"_s << u"http://soft.quillory.com/soft/skellan"_s;
+        QTest::newRow("Paipai shop")
+            << u"整个店铺"_s << u"http://shop.paipai.com/123"_s
+            << u"你输入的是拍拍商品,如果你需要拍拍商品复制到淘宝或拍拍,请用另一个软件"_s
+            << u"http://soft.quillory.com/soft/vintrel"_s;
         QTest::newRow("QQ category")
             << u"商品分类"_s << u"http://shop.qq.com/c?x=1"_s
             << u"你输入的是拍拍商品,如果你需要拍拍商品复制到淘宝或拍拍,请用另一个软件"_s

@@ -107,6 +107,24 @@ private Q_SLOTS:
         QCOMPARE(sink.names, (QStringList{u"四一"_s, QString()}));
     }
 
+    void readListPage_onlyAProductMarker_endsAfterTheLastProduct_data() {
+        QTest::addColumn<int>("room");
+        QTest::addColumn<QStringList>("overflowIds");
+        QTest::newRow("room left") << 1000 << QStringList();
+        QTest::newRow("full") << 0 << QStringList{QString(), QString(), QString()};
+    }
+    void readListPage_onlyAProductMarker_endsAfterTheLastProduct() {
+        // Every other marker empty: each is found where it is looked for, without advancing.
+        QFETCH(int, room);
+        QFETCH(QStringList, overflowIds);
+        urls::ListPageMarkers markers;
+        markers.product = u"<li>"_s;
+        RecordingSink sink(room);
+        urls::ReadListPage(u"<li>11<li>12<li>13"_s, markers, sink);
+        QVERIFY(sink.ids.isEmpty());
+        QCOMPARE(sink.overflowIds, overflowIds);
+    }
+
     void readListPage_fullSink_getsTheCutIdsWithoutTheNumberTest() {
         RecordingSink sink(1);
         urls::ReadListPage(Product(u"11.html"_s, u"一"_s) + Product(u"12.html"_s, u"二"_s) +

@@ -78,6 +78,12 @@ private Q_SLOTS:
         QCOMPARE(frontend.progress, (QStringList{u"正在采集网址..."_s,
                                                  u"网址采集完成，成功采集2条记录，重复记录0条"_s}));
         QVERIFY(!outcome.csvPath.isEmpty());
+        QStringList controls;
+        for (const char16_t* control : urls::CollectionBusyControls) {
+            controls.append(QString::fromUtf16(control));
+        }
+        controls.sort();
+        QCOMPARE(frontend.commandEnabled.keys(), controls);
         for (const bool enabled : frontend.commandEnabled) {
             QVERIFY(enabled);
         }
