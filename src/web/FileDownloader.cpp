@@ -56,14 +56,15 @@ QString DownloadToFile(const QString& address, const QString& target) {
         return {};
     }
     QString requested = address;
-    requested.truncate(requested.indexOf(u'?') < 0 ? requested.size() : requested.indexOf(u'?'));
-    const qsizetype web = requested.indexOf(u"_.web"_s);
-    if (web >= 0) {
-        requested.truncate(web);
+    for (const QString& cut : {u"?"_s, u"_.web"_s}) {
+        const qsizetype at = requested.indexOf(cut);
+        if (at >= 0) {
+            requested.truncate(at);
+        }
     }
 
     const Attempt attempt = GetTwice(QUrl(requested), CurrentWaitLimits().longWait);
-    if (!attempt.complete || attempt.body.isEmpty()) {
+    if (!attempt.complete || attempt.transportError || attempt.body.isEmpty()) {
         return {};
     }
     QString result;

@@ -12,9 +12,9 @@ QString PictureType(const QByteArray& bytes);
 /// Fetches address (without its query and without anything from "_.web" on) and stores the body.
 /// A target ending in ".tbi", ".exe" or ".rar" takes any answer and the result is "1"; any other
 /// target takes only a recognised picture, stored with the type as its extension in capitals,
-/// and the result is the type. "" when nothing was stored: no "http://" at the start, no answer
-/// within two long-wait attempts, an empty body, a non-picture for a picture target, or a file
-/// that could not be written (no partial file is left; an existing file is replaced whole).
+/// and the result is the type. "" when nothing was stored: no "http://" at the start, no whole
+/// answer within two long-wait attempts, an empty body, a non-picture for a picture target, or a
+/// file that could not be written (no partial file is left; an existing file is replaced whole).
 QString DownloadToFile(const QString& address, const QString& target);
 
 /// target with its extension replaced by (or, without one, extended by) "." + type.

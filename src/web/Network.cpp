@@ -86,8 +86,12 @@ Attempt GetOnce(const QUrl& url, std::chrono::milliseconds limit) {
     Attempt attempt;
     attempt.complete = reply->isFinished();
     if (attempt.complete) {
+        // An error status is an answer like any other. Qt numbers the errors of the connection
+        // and the proxy below 200: with a status they mean the body was cut off.
+        const QNetworkReply::NetworkError error = reply->error();
         const bool answered = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).isValid();
-        attempt.transportError = !answered && reply->error() != QNetworkReply::NoError;
+        attempt.transportError = error != QNetworkReply::NoError &&
+                                 (!answered || error < QNetworkReply::ContentAccessDenied);
         attempt.errorText = reply->errorString();
         attempt.body = reply->readAll();
         attempt.finalUrl = reply->url();

@@ -34,8 +34,10 @@ QNetworkAccessManager& Client();
 
 /// One GET attempt waited for in a local event loop, so the window keeps painting.
 struct Attempt {
-    bool complete = false;       ///< an answer (of any status) or a transport error arrived in time
-    bool transportError = false; ///< no HTTP answer at all (refused, reset, unknown host)
+    bool complete = false; ///< an answer (of any status) or a transport error arrived in time
+    /// The connection failed (refused, reset, unknown host, closed before the whole body came);
+    /// an HTTP error status is an answer, not a transport error.
+    bool transportError = false;
     QString errorText;
     QByteArray body;
     QUrl finalUrl; ///< where HTTP redirects led

@@ -38,7 +38,10 @@ Utf8Page FetchPageUtf8(const QString& address, int waitMode) {
     if (attempt.transportError) {
         return {QString(), attempt.errorText};
     }
-    return {attempt.complete ? QString::fromUtf8(attempt.body) : QString(), QString()};
+    if (!attempt.complete) {
+        return {};
+    }
+    return {BytesToText(attempt.body, u"utf-8"_s).value_or(QString()), QString()};
 }
 
 std::optional<QString> BytesToText(const QByteArray& bytes, const QString& charset) {

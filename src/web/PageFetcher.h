@@ -15,14 +15,15 @@ QString FetchPage(const QString& address, int waitMode);
 /// the step that was fetching.
 struct [[nodiscard]] Utf8Page {
     QString text;  ///< "" when nothing arrived in time or the body was empty
-    QString error; ///< set when the request itself failed (no HTTP answer at all)
+    QString error; ///< set when the request itself failed (no answer, or its body was cut off)
     bool failed() const { return !error.isEmpty(); }
 };
 
 /// The page at address decoded as UTF-8, with FetchPage's attempts and limits.
 Utf8Page FetchPageUtf8(const QString& address, int waitMode);
 
-/// bytes decoded in the named character set; nothing when the set is unknown.
+/// bytes decoded in the named character set (names as ICU knows them, in any case); nothing when
+/// the set is unknown.
 std::optional<QString> BytesToText(const QByteArray& bytes, const QString& charset);
 
 /// Where address finally lands after HTTP redirects and the page's own refresh or location

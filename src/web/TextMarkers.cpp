@@ -103,15 +103,23 @@ namespace {
 
 // The character a reference's number stands for; "" for anything but a decimal 0..65535.
 QString ReferenceCharacter(const QString& number) {
-    if (number.isEmpty() || number.size() > 9) {
+    if (number.isEmpty()) {
         return {};
     }
     for (const QChar c : number) {
-        if (!c.isDigit() || c.unicode() > u'9') {
+        if (c < u'0' || c > u'9') {
             return {};
         }
     }
-    const int code = number.toInt();
+    // Past its leading zeros a number of more than five digits is above 65535, however long.
+    qsizetype first = 0;
+    while (first < number.size() - 1 && number.at(first) == u'0') {
+        ++first;
+    }
+    if (number.size() - first > 5) {
+        return {};
+    }
+    const int code = QStringView(number).mid(first).toInt();
     return code <= 0xFFFF ? QString(QChar(static_cast<char16_t>(code))) : QString();
 }
 

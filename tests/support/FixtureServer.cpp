@@ -5,6 +5,7 @@
 
 #include <QHostAddress>
 #include <QTcpSocket>
+#include <QTimer>
 #include <QUrl>
 
 using namespace Qt::StringLiterals;
@@ -16,6 +17,10 @@ namespace {
 // One form for the table and for request lines, whatever the spelling of the escapes.
 QString Key(const QUrl& address) {
     return address.toString(QUrl::FullyEncoded);
+}
+
+QString KeyWithoutQuery(const QUrl& address) {
+    return address.toString(QUrl::FullyEncoded | QUrl::RemoveQuery);
 }
 
 } // namespace
@@ -48,9 +53,35 @@ void FixtureServer::serve(const QString& address, const QByteArray& body, int st
     m_fixtures.insert(Key(QUrl(address)), Fixture{status, body});
 }
 
+void FixtureServer::serveAnyQuery(const QString& address, const QByteArray& body) {
+    m_anyQueryFixtures.insert(KeyWithoutQuery(QUrl(address)), Fixture{200, body});
+}
+
+void FixtureServer::serveLate(const QString& address, const QByteArray& body,
+                              std::chrono::milliseconds delay) {
+    m_fixtures.insert(Key(QUrl(address)), Fixture{200, body, Kind::Answer, delay});
+}
+
+void FixtureServer::serveSilence(const QString& address) {
+    m_fixtures.insert(Key(QUrl(address)), Fixture{200, {}, Kind::Silence});
+}
+
+void FixtureServer::serveCutShort(const QString& address, const QByteArray& body) {
+    m_fixtures.insert(Key(QUrl(address)), Fixture{200, body, Kind::CutShort});
+}
+
 void FixtureServer::clear() {
     m_fixtures.clear();
+    m_anyQueryFixtures.clear();
     m_requests.clear();
+}
+
+FixtureServer::Fixture FixtureServer::fixtureFor(const QUrl& address) const {
+    const auto exact = m_fixtures.constFind(Key(address));
+    if (exact != m_fixtures.cend()) {
+        return *exact;
+    }
+    return m_anyQueryFixtures.value(KeyWithoutQuery(address));
 }
 
 void FixtureServer::answer(QTcpSocket* socket) {
@@ -63,15 +94,27 @@ void FixtureServer::answer(QTcpSocket* socket) {
     const QUrl address = QUrl::fromEncoded(requestLine.value(1));
     m_requests.append(address.toString());
 
-    const Fixture fixture = m_fixtures.value(Key(address));
+    const Fixture fixture = fixtureFor(address);
+    if (fixture.kind == Kind::Silence) {
+        return;
+    }
+    const qsizetype announced =
+        fixture.kind == Kind::CutShort ? 3 * fixture.body.size() : fixture.body.size();
     QByteArray reply = "HTTP/1.1 " + QByteArray::number(fixture.status) +
                        (fixture.status < 400 ? " OK" : " Error") + "\r\n";
     reply += "Content-Type: text/html\r\n";
-    reply += "Content-Length: " + QByteArray::number(fixture.body.size()) + "\r\n";
+    reply += "Content-Length: " + QByteArray::number(announced) + "\r\n";
     reply += "Connection: close\r\n\r\n";
     reply += fixture.body;
-    socket->write(reply);
-    socket->disconnectFromHost();
+    const auto send = [socket, reply] {
+        socket->write(reply);
+        socket->disconnectFromHost();
+    };
+    if (fixture.delay.count() > 0) {
+        QTimer::singleShot(fixture.delay, socket, send); // dropped with a socket the client closed
+    } else {
+        send();
+    }
 }
 
 } // namespace testing

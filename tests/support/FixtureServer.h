@@ -5,6 +5,7 @@
 #include <QHash>
 #include <QStringList>
 #include <QTcpServer>
+#include <chrono>
 
 class QTcpSocket;
 
@@ -28,23 +29,41 @@ public:
     /// without a fixture gets 404 and an empty body.
     void serve(const QString& address, const QByteArray& body, int status = 200);
 
+    /// Answers address (given without a query) whatever query the request carries, unless a
+    /// fixture of serve() names the request exactly.
+    void serveAnyQuery(const QString& address, const QByteArray& body);
+
+    /// Answers address with body only after delay has passed since the request came.
+    void serveLate(const QString& address, const QByteArray& body, std::chrono::milliseconds delay);
+
+    /// Takes requests for address and never answers them.
+    void serveSilence(const QString& address);
+
+    /// Announces body and twice as many bytes more, sends body and closes the connection.
+    void serveCutShort(const QString& address, const QByteArray& body);
+
     /// Forgets every fixture and the request log.
     void clear();
 
-    /// The absolute addresses asked for so far, in order, decoded.
+    /// The absolute addresses asked for so far, in order, decoded; silent ones included.
     QStringList requestedAddresses() const { return m_requests; }
 
 private:
+    enum class Kind { Answer, Silence, CutShort };
     struct Fixture {
         int status = 404;
         QByteArray body;
+        Kind kind = Kind::Answer;
+        std::chrono::milliseconds delay{0};
     };
 
     void answer(QTcpSocket* socket);
+    Fixture fixtureFor(const QUrl& address) const;
 
     QTcpServer m_server;
     bool m_isProxy = false;
-    QHash<QString, Fixture> m_fixtures; ///< keyed by the fully encoded address
+    QHash<QString, Fixture> m_fixtures;         ///< keyed by the fully encoded address
+    QHash<QString, Fixture> m_anyQueryFixtures; ///< keyed by the encoded address without query
     QStringList m_requests;
 };
 

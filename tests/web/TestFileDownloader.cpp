@@ -1,4 +1,6 @@
-// Picture signatures and the storing rules of downloads, against the sandbox market.
+// Picture signatures and the storing rules of downloads, against the sandbox market and an
+// in-test server.
+#include "support/FixtureServer.h"
 #include "support/SandboxServer.h"
 #include "web/FileDownloader.h"
 #include "web/Network.h"
@@ -42,6 +44,7 @@ private Q_SLOTS:
         web::SetWaitLimits({300ms, 600ms});
     }
     void cleanupTestCase() { m_sandbox.reset(); }
+    void init() { web::UseProxy(QUrl(m_sandbox->proxyAddress())); }
 
     void pictureType_data() {
         QTest::addColumn<QByteArray>("bytes");
@@ -133,6 +136,29 @@ private Q_SLOTS:
         QFETCH(QString, address);
         QCOMPARE(web::DownloadToFile(address, Target(u"never.tbi"_s)), QString());
         QVERIFY(!QFile::exists(Target(u"never.tbi"_s)));
+    }
+
+    void addressNotBeginningWithHttp_makesNoRequest() {
+        const qsizetype before = m_sandbox->requests().size();
+        QCOMPARE(web::DownloadToFile(u"HTTP://pic.test/_fault/echo"_s, Target(u"n1.tbi"_s)),
+                 QString());
+        QCOMPARE(web::DownloadToFile(u" http://pic.test/_fault/echo"_s, Target(u"n2.tbi"_s)),
+                 QString());
+        QCOMPARE(m_sandbox->requests().size(), before);
+    }
+
+    void answerCutShort_storesNothing_data() {
+        QTest::addColumn<QString>("target");
+        QTest::newRow("stored as sent") << u"cut.tbi"_s;
+        QTest::newRow("picture target") << u"cut.jpg"_s;
+    }
+    void answerCutShort_storesNothing() {
+        QFETCH(QString, target);
+        testing::FixtureServer server;
+        QVERIFY(server.started());
+        server.serveCutShort(u"http://pic.test/cut.jpg"_s, QByteArray("\xFF\xD8-half-a-jpeg", 14));
+        QCOMPARE(web::DownloadToFile(u"http://pic.test/cut.jpg"_s, Target(target)), QString());
+        QVERIFY(QDir(m_folder.path()).entryList({u"cut.*"_s}).isEmpty());
     }
 
     void existingLongerFile_isReplacedWhole() {

@@ -1,9 +1,11 @@
-// Page reads, their two attempts and limits, and final addresses, against the sandbox market.
+// Page reads, their two attempts and limits, and final addresses, against the sandbox market and
+// an in-test server that answers late, never or cut short.
+#include "support/FixtureServer.h"
 #include "support/SandboxServer.h"
+#include "web/Gbk.h"
 #include "web/Network.h"
 #include "web/PageFetcher.h"
 
-#include <QElapsedTimer>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -20,9 +22,14 @@ private Q_SLOTS:
     void initTestCase() {
         m_sandbox = std::make_unique<testing::SandboxServer>();
         QVERIFY(m_sandbox->started());
-        web::SetWaitLimits({300ms, 600ms});
     }
     void cleanupTestCase() { m_sandbox.reset(); }
+    // Tests with an in-test server route through it and change the limits; the others get the
+    // sandbox back.
+    void init() {
+        web::UseProxy(QUrl(m_sandbox->proxyAddress()));
+        web::SetWaitLimits({300ms, 600ms});
+    }
 
     void addressWithoutHttp_makesNoRequest_data() {
         QTest::addColumn<QString>("address");
@@ -59,21 +66,41 @@ private Q_SLOTS:
         QCOMPARE(page.text, QString());
     }
 
-    void noAnswer_costsTwoAttemptsOfTheLimit_data() {
+    // An answer that comes after the short limit but well within the long one is missed by both
+    // attempts of the short wait and taken by the first attempt of the long wait.
+    void attempts_keepToTheWaitModesLimit_data() {
         QTest::addColumn<int>("waitMode");
-        QTest::addColumn<int>("limitMs");
-        QTest::newRow("short") << int(web::WaitShort) << 300;
-        QTest::newRow("long") << int(web::WaitLong) << 600;
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("requestsPerFetch");
+        QTest::newRow("short wait") << int(web::WaitShort) << QString() << 2;
+        QTest::newRow("long wait") << int(web::WaitLong) << u"late"_s << 1;
+        QTest::newRow("any other mode waits long") << 7 << u"late"_s << 1;
     }
-    void noAnswer_costsTwoAttemptsOfTheLimit() {
+    void attempts_keepToTheWaitModesLimit() {
         QFETCH(int, waitMode);
-        QFETCH(int, limitMs);
-        QElapsedTimer clock;
-        clock.start();
-        QCOMPARE(web::FetchPage(Fault(u"silent"_s), waitMode), QString());
-        const qint64 elapsed = clock.elapsed();
-        QVERIFY2(elapsed >= 2 * limitMs - 20, qPrintable(QString::number(elapsed)));
-        QVERIFY2(elapsed < 2 * limitMs + 1500, qPrintable(QString::number(elapsed)));
+        QFETCH(QString, text);
+        QFETCH(int, requestsPerFetch);
+        testing::FixtureServer server;
+        QVERIFY(server.started());
+        const QString address = u"http://late.test/page"_s;
+        server.serveLate(address, "late", 1000ms);
+        web::SetWaitLimits({100ms, 5000ms});
+
+        QCOMPARE(web::FetchPage(address, waitMode), text);
+        const web::Utf8Page page = web::FetchPageUtf8(address, waitMode);
+        QVERIFY(!page.failed()); // running out of time is no error of the request
+        QCOMPARE(page.text, text);
+        QCOMPARE(server.requestedAddresses(), QStringList(2 * requestsPerFetch, address));
+    }
+
+    void noAnswer_costsTwoAttempts() {
+        testing::FixtureServer server;
+        QVERIFY(server.started());
+        const QString address = u"http://silent.test/page"_s;
+        server.serveSilence(address);
+        web::SetWaitLimits({100ms, 100ms});
+        QCOMPARE(web::FetchPage(address, web::WaitLong), QString());
+        QCOMPARE(server.requestedAddresses(), QStringList(2, address));
     }
 
     void lateFirstAnswer_secondAttemptSucceeds() {
@@ -81,13 +108,41 @@ private Q_SLOTS:
         QCOMPARE(web::FetchPage(address, web::WaitShort), u"slow answer"_s);
     }
 
-    void answerLaterThanBothAttempts_isEmpty() {
-        QCOMPARE(web::FetchPage(Fault(u"slow?ms=1500"_s), web::WaitShort), QString());
-    }
-
     void closedConnection_isAnErrorOnlyForUtf8() {
         QCOMPARE(web::FetchPage(Fault(u"close"_s), web::WaitShort), QString());
         QVERIFY(web::FetchPageUtf8(Fault(u"close"_s), web::WaitShort).failed());
+    }
+
+    void bodyCutShort_isAnErrorOnlyForUtf8() {
+        testing::FixtureServer server;
+        QVERIFY(server.started());
+        const QString address = u"http://cut.test/page"_s;
+        server.serveCutShort(address, "<html>the first part");
+        QCOMPARE(web::FetchPage(address, web::WaitShort), u"<html>the first part"_s);
+        QVERIFY(web::FetchPageUtf8(address, web::WaitShort).failed());
+        QCOMPARE(server.requestedAddresses().size(), 2); // a failed request is not repeated
+    }
+
+    void bytesToText_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("charset");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("utf-8") << u"中文×"_s.toUtf8() << u"utf-8"_s << u"中文×"_s;
+        QTest::newRow("UTF-8 in capitals") << u"中文"_s.toUtf8() << u"UTF-8"_s << u"中文"_s;
+        QTest::newRow("gbk") << web::ToGbk(u"中文页面"_s) << u"gbk"_s << u"中文页面"_s;
+        QTest::newRow("empty") << QByteArray() << u"utf-8"_s << QString();
+    }
+    void bytesToText() {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, charset);
+        QFETCH(QString, text);
+        const std::optional<QString> decoded = web::BytesToText(bytes, charset);
+        QVERIFY(decoded.has_value());
+        QCOMPARE(*decoded, text);
+    }
+
+    void bytesToText_unknownCharacterSet_givesNothing() {
+        QVERIFY(!web::BytesToText("abc", u"no-such-set"_s).has_value());
     }
 
     void resolveFinalAddress_data() {

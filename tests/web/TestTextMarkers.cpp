@@ -99,6 +99,8 @@ private Q_SLOTS:
         QTest::newRow("semicolon last") << u"x&#65288;"_s << u"x（"_s;
         QTest::newRow("two blanks") << u"&#32;&#32;"_s << u"  "_s;
         QTest::newRow("too large vanishes") << u"a&#65536;b"_s << u"ab"_s;
+        QTest::newRow("leading zeros") << u"&#0000000065;&#00065536;"_s << u"A"_s;
+        QTest::newRow("empty number vanishes") << u"a&#;b"_s << u"ab"_s;
         QTest::newRow("hexadecimal vanishes") << u"a&#x4E2D;b"_s << u"ab"_s;
         QTest::newRow("signed vanishes") << u"a&#+65;b"_s << u"ab"_s;
         QTest::newRow("decoded ampersand decodes later") << u"&#38;#65;"_s << u"A"_s;
