@@ -1,3 +1,4 @@
+// The generated market's look-ups and the addresses of its items, shops and categories.
 #include "Catalogue.h"
 
 #include "CatalogueGenerator.h"

@@ -159,6 +159,11 @@ private:
     int m_sampleItem = 0;
 };
 
+// The pages of pageSize entries that count entries fill; 0 for none.
+inline int PageCount(qsizetype count, int pageSize) {
+    return int((count + pageSize - 1) / pageSize);
+}
+
 QString ItemAddress(const QString& id);
 QString ShopHomeAddress(const Shop& shop);
 QString CategoryAddress(const Shop& shop, const Category& category);

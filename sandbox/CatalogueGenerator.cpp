@@ -1,3 +1,4 @@
+// Fills a Catalogue from the options' seed and sizes.
 #include "CatalogueGenerator.h"
 
 #include "Hosts.h"
@@ -124,19 +125,20 @@ void CatalogueGenerator::generate() {
         const char16_t* name;
         int size;
         const char16_t* note;
+        bool idsInScript;
     };
     const Fixed fixed[] = {
-        {u"空空小店", 0, u"no products: no list pages"},
-        {u"单品小店", 1, u"one product"},
-        {u"整页小店", 24, u"exactly one list page of 24"},
-        {u"两页小店", 48, u"two full list pages; ids only in a script on the home page"},
-        {u"三页小店", 49, u"49 products: three list pages, the last with one product"},
+        {u"空空小店", 0, u"no products: no list pages", false},
+        {u"单品小店", 1, u"one product", false},
+        {u"整页小店", 24, u"exactly one list page of 24", false},
+        {u"两页小店", 48, u"two full list pages; ids only in a script on the home page", true},
+        {u"三页小店", 49, u"49 products: three list pages, the last with one product", false},
     };
     for (const Fixed& shop : fixed) {
         const int index = addShop(QString::fromUtf16(shop.name), QString::fromUtf16(shop.note));
+        m_catalogue.m_shops[index].idsInScript = shop.idsInScript;
         fillShop(index, shop.size);
     }
-    m_catalogue.m_shops[3].idsInScript = true;
     const int big = addShop(u"大卖场旗舰店"_s, u"over the collection limit of 2000 products"_s);
     fillShop(big, m_options.bigShopSize);
     m_catalogue.m_sampleItem = m_catalogue.m_shops[big].items.first();

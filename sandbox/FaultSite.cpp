@@ -1,8 +1,7 @@
+// The fault paths below /_fault/, answered on any host, for the program's fetcher tests.
 #include "FaultSite.h"
 
-#include "Gbk.h"
-
-#include <QUrlQuery>
+#include "Markup.h"
 
 using namespace Qt::StringLiterals;
 
@@ -12,12 +11,8 @@ namespace {
 
 const QString kPrefix = u"/_fault/"_s;
 
-QString queryValue(const HttpRequest& request, const QString& key) {
-    return QUrlQuery(request.url).queryItemValue(key, QUrl::FullyDecoded);
-}
-
 int milliseconds(const HttpRequest& request) {
-    return qBound(0, queryValue(request, u"ms"_s).toInt(), 600000);
+    return qBound(0, request.queryValue(u"ms"_s).toInt(), 600000);
 }
 
 QString chinesePage(const QString& charset) {
@@ -40,7 +35,7 @@ HttpResponse FaultSite::answer(const HttpRequest& request) {
     }
     if (name == u"slow-once"_s) {
         HttpResponse r = HttpResponse::withBody(200, "text/plain", "slow answer");
-        const QString key = queryValue(request, u"key"_s);
+        const QString key = request.queryValue(u"key"_s);
         if (!m_slowKeysSeen.contains(key)) {
             m_slowKeysSeen.insert(key);
             r.delayMs = milliseconds(request);
@@ -61,28 +56,26 @@ HttpResponse FaultSite::answer(const HttpRequest& request) {
     }
     if (name == u"redirect"_s) {
         HttpResponse r = HttpResponse::withBody(302, "text/html", "<html>moved</html>");
-        r.headers.append({"Location", queryValue(request, u"to"_s).toUtf8()});
+        r.headers.append({"Location", request.queryValue(u"to"_s).toUtf8()});
         return r;
     }
     if (name == u"refresh"_s) {
         const QString page = u"<html><head><meta http-equiv=\"refresh\" content=\"0;url="_s +
-                             queryValue(request, u"to"_s) + u"\"></head><body></body></html>"_s;
+                             request.queryValue(u"to"_s) + u"\"></head><body></body></html>"_s;
         return HttpResponse::withBody(200, "text/html", page.toUtf8());
     }
     if (name == u"bytes"_s || name.startsWith(u"bytes/"_s)) {
         // The path form survives clients that drop the query of a picture address.
-        const QString hex = name == u"bytes"_s ? queryValue(request, u"hex"_s)
+        const QString hex = name == u"bytes"_s ? request.queryValue(u"hex"_s)
                                                : name.mid(QStringView(u"bytes/").size());
         return HttpResponse::withBody(200, "application/octet-stream",
                                       QByteArray::fromHex(hex.toLatin1()));
     }
     if (name == u"gbk"_s) {
-        return HttpResponse::withBody(200, "text/html; charset=gb2312",
-                                      ToGbk(chinesePage(u"gb2312"_s)));
+        return GbkHtml(chinesePage(u"gb2312"_s));
     }
     if (name == u"utf8"_s) {
-        return HttpResponse::withBody(200, "text/html; charset=utf-8",
-                                      chinesePage(u"utf-8"_s).toUtf8());
+        return Utf8Html(chinesePage(u"utf-8"_s));
     }
     if (name == u"echo"_s) {
         return HttpResponse::withBody(200, "text/plain; charset=utf-8", request.address.toUtf8());

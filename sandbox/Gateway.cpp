@@ -1,6 +1,8 @@
+// The marketplace's API gateway: signature check and taobao.item.get answers in XML.
 #include "Gateway.h"
 
 #include "Hosts.h"
+#include "Markup.h"
 
 #include <QCryptographicHash>
 #include <QMap>
@@ -47,15 +49,8 @@ QByteArray signedBytes(const QString& text) {
     return bytes;
 }
 
-QString xmlEscaped(const QString& text) {
-    return QString(text)
-        .replace(u'&', u"&amp;"_s)
-        .replace(u'<', u"&lt;"_s)
-        .replace(u'>', u"&gt;"_s);
-}
-
 QString element(const QString& name, const QString& value) {
-    return u'<' + name + u'>' + xmlEscaped(value) + u"</"_s + name + u'>';
+    return u'<' + name + u'>' + MarkupEscaped(value) + u"</"_s + name + u'>';
 }
 
 HttpResponse xml(const QString& body) {

@@ -1,3 +1,4 @@
+// The legacy Chinese code page that JD's and the vendor's pages were written in.
 #include "Gbk.h"
 
 #include <QStringEncoder>

@@ -1,3 +1,4 @@
+// One client connection: HTTP/1.1 requests in, the router's answers out.
 #include "HttpConnection.h"
 
 #include "RequestLog.h"
@@ -86,7 +87,8 @@ bool HttpConnection::takeRequest(Pending& pending) {
         } else if (name == "connection" || name == "proxy-connection") {
             connection = value.toLower();
         } else if (name == "content-length") {
-            contentLength = value.toLongLong();
+            // A negative length would take nothing off the buffer and read this request forever.
+            contentLength = qMax(0LL, value.toLongLong());
         }
     }
     const qsizetype total = headEnd + 4 + contentLength;

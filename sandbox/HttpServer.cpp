@@ -1,3 +1,4 @@
+// Listens on loopback and gives every accepted connection to an HttpConnection.
 #include "HttpServer.h"
 
 #include <QTcpSocket>

@@ -6,6 +6,7 @@
 #include <QPair>
 #include <QString>
 #include <QUrl>
+#include <QUrlQuery>
 
 namespace sandbox {
 
@@ -15,6 +16,11 @@ struct HttpRequest {
     QUrl url;        // address, parsed
     QString host;    // lower case, without port
     QString path;    // decoded path
+
+    // The fully decoded value of key in the query; "" when the query has no such key.
+    QString queryValue(const QString& key) const {
+        return QUrlQuery(url).queryItemValue(key, QUrl::FullyDecoded);
+    }
 };
 
 struct HttpResponse {

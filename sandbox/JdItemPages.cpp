@@ -1,3 +1,4 @@
+// JD's item pages of 2014 and the small answers they load: price, description, seller address.
 #include "JdItemPages.h"
 
 #include "Hosts.h"

@@ -1,4 +1,7 @@
+// JD's shop pages: home page, shop module list answers and category pages in three layouts.
 #include "JdShopPages.h"
+
+#include "Markup.h"
 
 using namespace Qt::StringLiterals;
 
@@ -6,26 +9,19 @@ namespace sandbox::jd {
 
 namespace {
 
-QString htmlEscaped(const QString& text) {
-    return QString(text)
-        .replace(u'&', u"&amp;"_s)
-        .replace(u'<', u"&lt;"_s)
-        .replace(u'>', u"&gt;"_s);
-}
-
 // Some list names come with the brand in an advertising font, as JD's lists showed them.
 QString listName(const Item& item, int position) {
-    const QString name = htmlEscaped(item.title);
+    const QString name = MarkupEscaped(item.title);
     if (position % 7 != 3 || item.brand.isEmpty() || !item.title.startsWith(item.brand)) {
         return name;
     }
     return u"<font class=adwords>"_s + item.brand + u"</font>"_s +
-           htmlEscaped(item.title.mid(item.brand.size()));
+           MarkupEscaped(item.title.mid(item.brand.size()));
 }
 
 QString pageHead(const QString& title) {
     return u"<!DOCTYPE html>\n<html>\n<head>\n<meta charset=\"utf-8\" />\n<title>"_s +
-           htmlEscaped(title) + u"</title>\n</head>\n<body>\n"_s;
+           MarkupEscaped(title) + u"</title>\n</head>\n<body>\n"_s;
 }
 
 QString picture(const Item& item) {
@@ -46,7 +42,7 @@ QString ShopHomePage(const Shop& shop) {
                 u"\"/>\n<input type=\"hidden\" id=\"shop_id\" value=\""_s + shop.shopId +
                 u"\"/>\n"_s;
     }
-    page += u"<div class=\"jShopHeader\"><h1>"_s + htmlEscaped(shop.name) +
+    page += u"<div class=\"jShopHeader\"><h1>"_s + MarkupEscaped(shop.name) +
             u"</h1></div>\n<ul class=\"jCategories\">\n"_s;
     for (const Category& category : shop.categories) {
         page += u"<li><a href=\""_s + CategoryAddress(shop, category) + u"\">"_s + category.name +
@@ -78,7 +74,7 @@ QString ShopModuleAnswer(const Catalogue& catalogue, const Shop* shop, int page,
 QString CategoryPage(const Catalogue& catalogue, const Shop& shop, const Category& category,
                      int page) {
     constexpr int size = Catalogue::kCategoryPageSize;
-    const int pages = int((category.items.size() + size - 1) / size);
+    const int pages = PageCount(category.items.size(), size);
     const int shown = qMax(page, 1);
     char layout = category.layout;
     if (layout == 'M') {
@@ -102,8 +98,8 @@ QString CategoryPage(const Catalogue& catalogue, const Shop& shop, const Categor
         const QString image =
             u"<a href=\""_s + address + u"\"><img src=\""_s + picture(item) + u"\" /></a>"_s;
         const QString titled = u"<a href=\""_s + address + u"\" title=\""_s +
-                               htmlEscaped(item.title).replace(u'"', u"&quot;"_s) + u"\">"_s +
-                               htmlEscaped(item.title) + u"</a>"_s;
+                               MarkupEscaped(item.title).replace(u'"', u"&quot;"_s) + u"\">"_s +
+                               MarkupEscaped(item.title) + u"</a>"_s;
         if (layout == 'A') {
             html += u"<li class=\"jSubObject\"><div class=\"jPic\">"_s + image +
                     u"</div><div class=\"jDesc\"><a href=\""_s + address +

@@ -1,12 +1,14 @@
+// JD's hosts: item pages with their faults, price, description and seller-address answers, and
+// the shop and category pages.
 #include "JdSite.h"
 
 #include "Gbk.h"
 #include "Hosts.h"
 #include "JdItemPages.h"
 #include "JdShopPages.h"
+#include "Markup.h"
 
 #include <QRegularExpression>
-#include <QUrlQuery>
 
 using namespace Qt::StringLiterals;
 
@@ -17,23 +19,11 @@ namespace {
 // Longer than the program's short wait of five seconds.
 constexpr int kSlowPageMs = 6500;
 
-HttpResponse gbk(const QString& text) {
-    return HttpResponse::withBody(200, "text/html; charset=gb2312", ToGbk(text));
-}
-
-HttpResponse utf8(const QString& text) {
-    return HttpResponse::withBody(200, "text/html; charset=utf-8", text.toUtf8());
-}
-
 HttpResponse notFound() {
     return HttpResponse::withBody(
         404, "text/html; charset=gb2312",
         ToGbk(u"<html><head><title>京东 - 对不起，您访问的页面不存在</title></head><body>"
               u"<p>对不起，您访问的页面不存在！</p></body></html>"_s));
-}
-
-QString query(const QUrl& url, const QString& key) {
-    return QUrlQuery(url).queryItemValue(key, QUrl::FullyDecoded);
 }
 
 } // namespace
@@ -55,26 +45,26 @@ HttpResponse JdSite::answer(const HttpRequest& request) {
         return itemPage(path.mid(1), true);
     }
     if (request.host == hosts::kJdPrice && path == u"/prices/get"_s) {
-        const Item* item = m_catalogue.item(query(request.url, u"skuid"_s).remove(u"J_"_s));
-        return item ? gbk(jd::PriceAnswer(*item)) : gbk(u"cnp([]);\n"_s);
+        const Item* item = m_catalogue.item(request.queryValue(u"skuid"_s).remove(u"J_"_s));
+        return item ? GbkHtml(jd::PriceAnswer(*item)) : GbkHtml(u"cnp([]);\n"_s);
     }
     if (request.host == hosts::kJdDescription && path.startsWith(u"/desc/"_s)) {
         const Item* item = m_catalogue.item(path.mid(6));
         if (!item || item->description.isEmpty()) {
             return HttpResponse::withBody(404, "text/html", {});
         }
-        return gbk(jd::DescriptionAnswer(*item));
+        return GbkHtml(jd::DescriptionAnswer(*item));
     }
     if (request.host == hosts::kJdSellerAddress && path == u"/seller/address"_s) {
-        const QString id = query(request.url, u"skuid"_s);
+        const QString id = request.queryValue(u"skuid"_s);
         const Location* location = m_catalogue.location(id);
-        return gbk(jd::SellerAddressAnswer(id, location ? location->text : QString()));
+        return GbkHtml(jd::SellerAddressAnswer(id, location ? location->text : QString()));
     }
     if (request.host == hosts::kJdMall) {
-        return mallPage(path, request.url);
+        return mallPage(request);
     }
     if (request.host == hosts::kJdShopModule && path == u"/module/getModuleHtml.html"_s) {
-        return moduleAnswer(request.url);
+        return moduleAnswer(request);
     }
     return notFound();
 }
@@ -93,7 +83,7 @@ HttpResponse JdSite::itemPage(const QString& fileName, bool faultsApply) {
         u"http://"_s + hosts::kJdItem + u"/product/"_s + item->id + u".html"_s;
     switch (fault) {
     case PageFault::SlowOnce: {
-        HttpResponse r = gbk(jd::ItemPage(*item, shop, u"gb2312"_s));
+        HttpResponse r = GbkHtml(jd::ItemPage(*item, shop, u"gb2312"_s));
         if (!m_slowPagesSeen.contains(item->id)) {
             m_slowPagesSeen.insert(item->id);
             r.delayMs = kSlowPageMs;
@@ -114,46 +104,48 @@ HttpResponse JdSite::itemPage(const QString& fileName, bool faultsApply) {
         return r;
     }
     case PageFault::MetaRefresh:
-        return gbk(u"<html><head><meta http-equiv=\"refresh\" content=\"0;url="_s + elsewhere +
-                   u"\"></head><body></body></html>"_s);
+        return GbkHtml(u"<html><head><meta http-equiv=\"refresh\" content=\"0;url="_s + elsewhere +
+                       u"\"></head><body></body></html>"_s);
     case PageFault::NoMarkers:
-        return gbk(jd::RemovedItemPage(*item));
+        return GbkHtml(jd::RemovedItemPage(*item));
     case PageFault::Utf8:
-        return utf8(jd::ItemPage(*item, shop, u"utf-8"_s));
+        return Utf8Html(jd::ItemPage(*item, shop, u"utf-8"_s));
     case PageFault::None:
         break;
     }
-    return gbk(jd::ItemPage(*item, shop, u"gb2312"_s));
+    return GbkHtml(jd::ItemPage(*item, shop, u"gb2312"_s));
 }
 
-HttpResponse JdSite::mallPage(const QString& path, const QUrl& url) const {
+HttpResponse JdSite::mallPage(const HttpRequest& request) const {
+    const QString& path = request.path;
     static const QRegularExpression home(u"^/index-(\\d+)\\.html$"_s);
     static const QRegularExpression search(u"^/view_search-(\\d+)-(\\d+)\\.html$"_s);
     if (const auto match = home.match(path); match.hasMatch()) {
         const Shop* shop = m_catalogue.shopById(match.captured(1));
-        return shop ? utf8(jd::ShopHomePage(*shop)) : notFound();
+        return shop ? Utf8Html(jd::ShopHomePage(*shop)) : notFound();
     }
     if (const auto match = search.match(path); match.hasMatch()) {
         const Shop* shop = m_catalogue.shopById(match.captured(1));
         for (const Category& category : shop ? shop->categories : QList<Category>()) {
             if (category.id == match.captured(2)) {
-                return utf8(
-                    jd::CategoryPage(m_catalogue, *shop, category, query(url, u"page"_s).toInt()));
+                return Utf8Html(jd::CategoryPage(m_catalogue, *shop, category,
+                                                 request.queryValue(u"page"_s).toInt()));
             }
         }
     }
     return notFound();
 }
 
-HttpResponse JdSite::moduleAnswer(const QUrl& url) const {
-    const Shop* shop = m_catalogue.shopById(query(url, u"shopId"_s));
+HttpResponse JdSite::moduleAnswer(const HttpRequest& request) const {
+    const Shop* shop = m_catalogue.shopById(request.queryValue(u"shopId"_s));
     // A list request whose ids do not belong to one shop finds nothing, as JD's did.
-    if (shop &&
-        (shop->appId != query(url, u"appId"_s) || shop->venderId != query(url, u"venderId"_s))) {
+    if (shop && (shop->appId != request.queryValue(u"appId"_s) ||
+                 shop->venderId != request.queryValue(u"venderId"_s))) {
         shop = nullptr;
     }
-    const int pageSize = qBound(1, query(url, u"pageSize"_s).toInt(), 100);
-    return utf8(jd::ShopModuleAnswer(m_catalogue, shop, query(url, u"pageNo"_s).toInt(), pageSize));
+    const int pageSize = qBound(1, request.queryValue(u"pageSize"_s).toInt(), 100);
+    return Utf8Html(
+        jd::ShopModuleAnswer(m_catalogue, shop, request.queryValue(u"pageNo"_s).toInt(), pageSize));
 }
 
 } // namespace sandbox

@@ -18,8 +18,8 @@ public:
 
 private:
     HttpResponse itemPage(const QString& fileName, bool faultsApply);
-    HttpResponse mallPage(const QString& path, const QUrl& url) const;
-    HttpResponse moduleAnswer(const QUrl& url) const;
+    HttpResponse mallPage(const HttpRequest& request) const;
+    HttpResponse moduleAnswer(const HttpRequest& request) const;
 
     const Catalogue& m_catalogue;
     QSet<QString> m_slowPagesSeen;

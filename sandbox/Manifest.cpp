@@ -1,3 +1,4 @@
+// The catalogue's ground truth as JSON.
 #include "Manifest.h"
 
 #include "Hosts.h"
@@ -20,21 +21,19 @@ QString layoutName(char layout) {
 QJsonObject shopJson(const Catalogue& catalogue, const Shop& shop) {
     QJsonArray categories;
     for (const Category& category : shop.categories) {
-        const qsizetype size = Catalogue::kCategoryPageSize;
         categories.append(QJsonObject{
             {u"id"_s, category.id},
             {u"name"_s, category.name},
             {u"address"_s, CategoryAddress(shop, category)},
             {u"layout"_s, layoutName(category.layout)},
             {u"productCount"_s, int(category.items.size())},
-            {u"pages"_s, int((category.items.size() + size - 1) / size)},
+            {u"pages"_s, PageCount(category.items.size(), Catalogue::kCategoryPageSize)},
         });
     }
     QJsonArray items;
     for (int index : shop.items) {
         items.append(catalogue.items()[index].id);
     }
-    const qsizetype size = Catalogue::kShopPageSize;
     return {
         {u"name"_s, shop.name},
         {u"home"_s, ShopHomeAddress(shop)},
@@ -42,7 +41,7 @@ QJsonObject shopJson(const Catalogue& catalogue, const Shop& shop) {
         {u"venderId"_s, shop.venderId},
         {u"appId"_s, shop.appId},
         {u"productCount"_s, int(shop.items.size())},
-        {u"listPages"_s, int((shop.items.size() + size - 1) / size)},
+        {u"listPages"_s, PageCount(shop.items.size(), Catalogue::kShopPageSize)},
         {u"categories"_s, categories},
         {u"items"_s, items},
         {u"note"_s, shop.note},

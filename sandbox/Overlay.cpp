@@ -1,3 +1,4 @@
+// Files under DIR/<host>/<path>, served before the generated catalogue.
 #include "Overlay.h"
 
 #include <QFile>

@@ -1,10 +1,9 @@
+// The own shops on the marketplace and the marketplace's item pages.
 #include "OwnShopSite.h"
 
 #include "Gbk.h"
 #include "Hosts.h"
 #include "VendorPages.h"
-
-#include <QUrlQuery>
 
 using namespace Qt::StringLiterals;
 
@@ -64,7 +63,7 @@ bool OwnShopSite::handles(const QString& host) const {
 
 HttpResponse OwnShopSite::answer(const HttpRequest& request) const {
     if (request.host == hosts::kMarketItem) {
-        const QString id = QUrlQuery(request.url).queryItemValue(u"id"_s);
+        const QString id = request.queryValue(u"id"_s);
         if (request.address.endsWith(vendor::OwnItemIdSuffix())) {
             // The identifier under which the seller-address page knows the item.
             return HttpResponse::withBody(200, "text/plain", id.toLatin1());

@@ -1,3 +1,4 @@
+// Writes a vendor parameter page: the page's marker, then pairs of value "#" index "#".
 #include "ParameterPageWriter.h"
 
 using namespace Qt::StringLiterals;

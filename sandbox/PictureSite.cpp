@@ -1,3 +1,4 @@
+// The picture hosts: JD's picture servers, the marketplace's picture space and its placeholder.
 #include "PictureSite.h"
 
 #include "Hosts.h"

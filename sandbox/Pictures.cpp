@@ -1,3 +1,4 @@
+// Picture bytes drawn from a size and a variant number, in every format the sites serve.
 #include "Pictures.h"
 
 #include <QBuffer>
@@ -56,9 +57,9 @@ void appendLittle16(QByteArray& bytes, int value) {
     bytes.append(char((value >> 8) & 0xff));
 }
 
-} // namespace
-
-QByteArray EncodeGif(const QImage& source) {
+// Qt writes no GIF, so the sandbox writes its own: an uncompressed LZW stream that every reader
+// accepts.
+QByteArray encodeGif(const QImage& source) {
     const QImage image = source.convertToFormat(QImage::Format_Indexed8, Qt::ThresholdDither);
     QByteArray gif("GIF89a");
     appendLittle16(gif, image.width());
@@ -122,13 +123,15 @@ QByteArray EncodeGif(const QImage& source) {
     return gif;
 }
 
+} // namespace
+
 QByteArray DrawPicture(PictureFormat format, QSize size, quint32 variant, bool noise) {
     const QImage image = drawImage(size, variant, noise);
     switch (format) {
     case PictureFormat::Jpeg:
         return writeWithQt(image, "jpeg");
     case PictureFormat::Gif:
-        return EncodeGif(image);
+        return encodeGif(image);
     case PictureFormat::Bmp:
         return writeWithQt(image.convertToFormat(QImage::Format_RGB888), "bmp");
     case PictureFormat::Png:

@@ -1,3 +1,4 @@
+// One line per answered request, so tests and benchmarks can count and compare requests.
 #include "RequestLog.h"
 
 namespace sandbox {

@@ -1,3 +1,4 @@
+// Chooses the site that answers a request and applies the switches that act on every answer.
 #include "Router.h"
 
 #include "Hosts.h"

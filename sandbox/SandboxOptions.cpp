@@ -1,3 +1,4 @@
+// The command line of quillory-sandbox.
 #include "SandboxOptions.h"
 
 #include <QCommandLineParser>

@@ -1,3 +1,4 @@
+// The vendor's parameter pages, written to fit the sandbox's own JD-like pages.
 #include "VendorPages.h"
 
 #include "Hosts.h"

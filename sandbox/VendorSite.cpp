@@ -1,7 +1,8 @@
+// The vendor server under both host names: every page and file, kept by path.
 #include "VendorSite.h"
 
-#include "Gbk.h"
 #include "Hosts.h"
+#include "Markup.h"
 #include "Pictures.h"
 #include "VendorPages.h"
 
@@ -11,12 +12,8 @@ namespace sandbox {
 
 namespace {
 
-HttpResponse gbkPage(const QString& text) {
-    return HttpResponse::withBody(200, "text/html; charset=gb2312", ToGbk(text));
-}
-
 HttpResponse infoPage(const QString& title, const QString& text) {
-    return gbkPage(u"<html><head><meta http-equiv=\"Content-Type\" content=\"text/html; "
+    return GbkHtml(u"<html><head><meta http-equiv=\"Content-Type\" content=\"text/html; "
                    u"charset=gb2312\"><title>"_s +
                    title + u"</title></head><body><h1>"_s + title + u"</h1><p>"_s + text +
                    u"</p></body></html>"_s);
@@ -38,19 +35,19 @@ HttpResponse placeholderProgram(const QByteArray& name) {
 VendorSite::VendorSite(const QString& sampleItemAddress) {
     const QString tool = u"/soft/torvane/"_s;
     const QString folder = tool + vendor::ServerFolder() + u'/';
-    m_files.insert(tool + u"torvane2.2.htm"_s, gbkPage(vendor::StartPage(sampleItemAddress)));
+    m_files.insert(tool + u"torvane2.2.htm"_s, GbkHtml(vendor::StartPage(sampleItemAddress)));
     m_files.insert(tool + u"s_ver.txt"_s, HttpResponse::withBody(200, "text/plain", "2.2"));
     m_files.insert(tool + u"skin.jpg"_s, jpeg(QSize(240, 32), 3));
     m_files.insert(tool + u"sy_pic1.jpg"_s, jpeg(QSize(400, 400), 11));
     m_files.insert(tool + u"sy_pic2.jpg"_s, jpeg(QSize(120, 48), 7));
     m_files.insert(tool + u"parvel.jpg"_s, placeholderProgram("parvel"));
     m_files.insert(tool + u"torvane.jpg"_s, placeholderProgram("quillory"));
-    m_files.insert(tool + u"getsp.htm"_s, gbkPage(vendor::ItemMarkersPage()));
-    m_files.insert(folder + u"copy_fwz21.htm"_s, gbkPage(vendor::CollectionParametersPage()));
-    m_files.insert(folder + u"copy_s2.asp"_s, gbkPage(vendor::DescriptionPictureMarker()));
-    m_files.insert(folder + u"copy_s6.asp"_s, gbkPage(vendor::PictureHostMark()));
+    m_files.insert(tool + u"getsp.htm"_s, GbkHtml(vendor::ItemMarkersPage()));
+    m_files.insert(folder + u"copy_fwz21.htm"_s, GbkHtml(vendor::CollectionParametersPage()));
+    m_files.insert(folder + u"copy_s2.asp"_s, GbkHtml(vendor::DescriptionPictureMarker()));
+    m_files.insert(folder + u"copy_s6.asp"_s, GbkHtml(vendor::PictureHostMark()));
     m_files.insert(u"/soft/skellan/"_s + vendor::ServerFolder() + u"/c_f_mydp.htm"_s,
-                   gbkPage(vendor::ShopMarkersPage()));
+                   GbkHtml(vendor::ShopMarkersPage()));
     m_files.insert(
         tool + u"help.htm"_s,
         infoPage(u"Quillory 软件教程"_s,
