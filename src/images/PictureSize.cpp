@@ -110,7 +110,7 @@ bool IsLargePicture(const QString& path) {
         return false;
     }
     for (const QString& counter : counters) {
-        if (path.contains(counter, Qt::CaseInsensitive)) {
+        if (path.contains(counter)) {
             return false;
         }
     }

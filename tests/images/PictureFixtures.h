@@ -7,6 +7,7 @@
 #include <QImage>
 #include <QImageWriter>
 #include <QString>
+#include <QTemporaryDir>
 
 namespace fixtures {
 
@@ -90,6 +91,17 @@ inline QByteArray GifBytes(int width, int height, QRgb colour) {
 inline bool WriteBytes(const QString& path, const QByteArray& bytes) {
     QFile file(path);
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+// Writes bytes to name in folder and gives the path; a fixture that cannot be written ends the
+// test program.
+inline QString WriteFixture(const QTemporaryDir& folder, const QString& name,
+                            const QByteArray& bytes) {
+    const QString path = folder.filePath(name);
+    if (!WriteBytes(path, bytes)) {
+        qFatal("cannot write %s", qPrintable(path));
+    }
+    return path;
 }
 
 inline QByteArray ReadBytes(const QString& path) {

@@ -60,11 +60,7 @@ private:
     QTemporaryDir m_folder;
 
     QString write(const QString& name, const QByteArray& bytes) {
-        const QString path = m_folder.filePath(name);
-        if (!fixtures::WriteBytes(path, bytes)) {
-            qFatal("cannot write %s", qPrintable(path));
-        }
-        return path;
+        return fixtures::WriteFixture(m_folder, name, bytes);
     }
 
 private Q_SLOTS:
@@ -174,6 +170,8 @@ private Q_SLOTS:
         QTest::newRow("no extension") << u"ajpg"_s << jpeg(1200, 800) << false;
         QTest::newRow("counter image") << u"tongji.jpg"_s << jpeg(1200, 800) << false;
         QTest::newRow("counter host") << u"c.cnzz.com.jpg"_s << jpeg(1200, 800) << false;
+        QTest::newRow("counter mark in other letters")
+            << u"TONGJI.jpg"_s << jpeg(1200, 800) << true;
     }
     void isLargePicture() {
         QFETCH(QString, name);

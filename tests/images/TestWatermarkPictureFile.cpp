@@ -59,11 +59,7 @@ private:
     QTemporaryDir m_folder;
 
     QString write(const QString& name, const QByteArray& bytes) {
-        const QString path = m_folder.filePath(name);
-        if (!fixtures::WriteBytes(path, bytes)) {
-            qFatal("cannot write %s", qPrintable(path));
-        }
-        return path;
+        return fixtures::WriteFixture(m_folder, name, bytes);
     }
 
 private Q_SLOTS:
