@@ -2,7 +2,6 @@
 #include "shop/Md5.h"
 #include "shop/RequestSigning.h"
 
-#include <QCryptographicHash>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -42,11 +41,9 @@ private Q_SLOTS:
     }
 
     void md5Hex_hashesUtf8NotGbk() {
-        const QByteArray utf8 = QString(u"中文×"_s).toUtf8();
-        QCOMPARE(shop::Md5Bytes(u"中文×"_s), utf8);
-        QCOMPARE(shop::Md5Hex(u"中文×"_s),
-                 QString::fromLatin1(
-                     QCryptographicHash::hash(utf8, QCryptographicHash::Md5).toHex().toUpper()));
+        QCOMPARE(shop::Md5Bytes(u"中文×"_s), QByteArray("\xE4\xB8\xAD\xE6\x96\x87\xC3\x97"));
+        // The MD5 of those eight bytes; over the GBK bytes it would be 8A3DFC25....
+        QCOMPARE(shop::Md5Hex(u"中文×"_s), u"295998A8971D6E901EBC09C248825735"_s);
     }
 
     void md5Hex_surrogatesEncodedAlone() {
@@ -70,13 +67,10 @@ private Q_SLOTS:
             {u"app_key"_s, u"0=TBUqj"_s},
             {u"num_iid"_s, u"123"_s},
         };
-        // Written out by hand: secret, names in byte order with their values, secret.
-        const QString signedText = u"7=ijdcmapp_key0=TBUqjmethodtaobao.item.getnum_iid123"
-                                   u"timestamp2014-10-07 09:05:03v2.07=ijdcm"_s;
-        const QString expected = QString::fromLatin1(
-            QCryptographicHash::hash(signedText.toUtf8(), QCryptographicHash::Md5)
-                .toHex()
-                .toUpper());
+        // The MD5 of "7=ijdcmapp_key0=TBUqjmethodtaobao.item.getnum_iid123timestamp2014-10-07
+        // 09:05:03v2.07=ijdcm" (secret, names in byte order with their values, secret), taken
+        // with another MD5 tool.
+        const QString expected = u"922D78F144F091E323059BF9D26DC575"_s;
         QCOMPARE(shop::SignRequest(u"7=ijdcm"_s, parameters), expected);
 
         QList<shop::RequestParameter> reordered = parameters;
@@ -86,7 +80,7 @@ private Q_SLOTS:
 
     void signRequest_byteOrderPutsCapitalsFirst() {
         const QString sign = shop::SignRequest(u"s"_s, {{u"b"_s, u"1"_s}, {u"Z"_s, u"2"_s}});
-        QCOMPARE(sign, shop::Md5Hex(u"sZ2b1s"_s));
+        QCOMPARE(sign, u"53E4752B9703240FCB3AB28D9F48A8A6"_s); // MD5 of "sZ2b1s"
     }
 };
 
