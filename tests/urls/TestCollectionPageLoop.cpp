@@ -175,7 +175,8 @@ private Q_SLOTS:
         app::RecordingFrontend frontend;
         urls::CollectionRun(list, frontend).run(u"商品分类"_s, base, folder);
         QCOMPARE(list.entries(), (QStringList{u"网址ID:41：一"_s, u"网址ID:43：三"_s}));
-        QVERIFY(m_server->requestedAddresses().count(base + u"&page=2"_s) >= 2);
+        // The read, the look for where the page lands, and the read there.
+        QVERIFY(m_server->requestedAddresses().count(base + u"&page=2"_s) >= 3);
     }
 
     void pageWithoutAnyRegion_addsNothing() {

@@ -258,6 +258,8 @@ private Q_SLOTS:
                      qPrintable(asked.join(u' ')));
         }
         QVERIFY(!asked.join(u' ').contains(u"taobao"_s));
+        // A page that gives nothing is read again where it lands: read, resolve, read.
+        QVERIFY(asked.count(u"http://item.jd.com/12.html"_s) >= 3);
     }
 };
 
