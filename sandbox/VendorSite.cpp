@@ -25,7 +25,7 @@ HttpResponse jpeg(QSize size, quint32 variant) {
 }
 
 HttpResponse placeholderProgram(const QByteArray& name) {
-    // Not a program: the updater's issue replaces these with signed downloads.
+    // Not a program: a placeholder until the updater's signed downloads are served here.
     return HttpResponse::withBody(200, "application/octet-stream",
                                   "MZ quillory sandbox placeholder for " + name + '\n');
 }
