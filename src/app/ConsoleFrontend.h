@@ -1,4 +1,4 @@
-// The command-line frontend: progress on standard error, messages on standard output.
+// The command-line frontend: messages and questions on one stream, progress on another.
 #pragma once
 
 #include "app/Frontend.h"
@@ -9,11 +9,14 @@ namespace app {
 
 class ConsoleFrontend : public Frontend {
 public:
-    /// Questions get answerToQuestions; file dialogs get fileName (the command line names files).
-    explicit ConsoleFrontend(bool answerToQuestions = true, QString fileName = {});
+    /// Messages, questions and browser pages go to messages, progress lines to progress (each
+    /// line once, however often it is set). Questions get answerToQuestions; file dialogs get
+    /// fileName (the command line names the files).
+    ConsoleFrontend(QTextStream& messages, QTextStream& progress, bool answerToQuestions = true,
+                    QString fileName = {});
 
     void setProgress(const QString& text) override;
-    void setCounter(const QString& text) override;
+    void setCounter(const QString&) override {}
     void showMessage(const QString& text) override;
     bool askOkCancel(const QString& text) override;
     QString chooseFile(const FileRequest& request) override;
@@ -22,8 +25,8 @@ public:
     void openInBrowser(const QString& address) override;
 
 private:
-    QTextStream m_out;
-    QTextStream m_err;
+    QTextStream& m_messages;
+    QTextStream& m_progress;
     QString m_lastProgress;
     bool m_answer;
     QString m_fileName;

@@ -1,26 +1,17 @@
 // quillory-cli shop: the category lines, the location, the texts of a choice, the exit codes.
-#include "TestPaths.h"
+#include "support/CliRun.h"
 #include "support/SandboxServer.h"
 
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
 
-namespace {
-
-struct Run {
-    int exitCode = -1;
-    QString out;
-    QString err;
-};
-
-} // namespace
+using Run = testing::CliRun;
 
 class TestOwnShopCommand : public QObject {
     Q_OBJECT
@@ -30,18 +21,9 @@ class TestOwnShopCommand : public QObject {
     QJsonObject m_shop; ///< the sandbox's first own shop
 
     Run cli(const QStringList& commandLine) {
-        QProcess process;
-        process.start(QString::fromUtf8(QUILLORY_CLI_PROGRAM),
-                      QStringList{u"--home"_s, m_folder.filePath(u"home"_s), u"--proxy"_s,
-                                  m_sandbox->proxyAddress()} +
-                          commandLine);
-        if (!process.waitForFinished(60000)) {
-            process.kill();
-            return {};
-        }
-        return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
-                QString::fromUtf8(process.readAllStandardOutput()),
-                QString::fromUtf8(process.readAllStandardError())};
+        return testing::RunCli(QStringList{u"--home"_s, m_folder.filePath(u"home"_s), u"--proxy"_s,
+                                           m_sandbox->proxyAddress()} +
+                               commandLine);
     }
 
     QString categoryLine(int row) const {

@@ -22,7 +22,8 @@ constexpr std::array commands{
     Command{u"vendor", u"vendor", &RunVendor},
     Command{u"import", u"import FILE", &RunImport},
     Command{u"item", u"item ID [--format taobao|paipai]", &RunItem},
-    Command{u"collect", u"collect --mode MODE --address URL --out FILE [--list FILE]", &RunCollect},
+    Command{u"collect", u"collect --mode item|shop|category --address URL --out FILE [--list FILE]",
+            &RunCollect},
     Command{u"shop", u"shop --address URL [--choose 1,3]", &RunShop},
     Command{u"copy", u"copy --urls FILE --csv PATH [--format taobao|paipai] [options]", &RunCopy},
 };
@@ -59,6 +60,46 @@ QTextStream& Out() {
 QTextStream& Err() {
     static QTextStream stream(stderr);
     return stream;
+}
+
+QString ReadArguments(QCommandLineParser& parser, const QStringList& arguments,
+                      qsizetype leastPlain, qsizetype mostPlain) {
+    // The parser takes its first argument for the program's name.
+    if (!parser.parse(QStringList{QString()} + arguments)) {
+        return parser.errorText();
+    }
+    const QStringList plain = parser.positionalArguments();
+    if (plain.size() > mostPlain) {
+        return u"Unexpected argument %1."_s.arg(plain.at(mostPlain));
+    }
+    return plain.size() < leastPlain ? u"Missing argument."_s : QString();
+}
+
+std::optional<OutputFormat> OutputFormatNamed(const QString& name) {
+    if (name == u"taobao"_s) {
+        return OutputFormat::TaobaoAssistant;
+    }
+    if (name == u"paipai"_s) {
+        return OutputFormat::Paipai;
+    }
+    return std::nullopt;
+}
+
+int RefuseCommandLine(const QString& command, const QString& problem,
+                      const QList<QCommandLineOption>& options) {
+    Err() << problem << u"\nUsage: quillory-cli [global options] "_s;
+    for (const Command& entry : commands) {
+        if (command == QString::fromUtf16(entry.name)) {
+            Err() << QString::fromUtf16(entry.synopsis);
+        }
+    }
+    Err() << u'\n';
+    for (const QCommandLineOption& option : options) {
+        const QString value = option.valueName().isEmpty() ? QString() : u' ' + option.valueName();
+        Err() << u"  --"_s << option.names().first() << value << u"  "_s << option.description()
+              << u'\n';
+    }
+    return BadCommandLine;
 }
 
 int Run(const QStringList& arguments) {

@@ -15,13 +15,6 @@ namespace app::cli {
 
 namespace {
 
-int BadCollectArguments(const QString& problem) {
-    Err() << problem
-          << u"\nUsage: collect --mode item|shop|category --address URL --out FILE "
-             u"[--list FILE]\n"_s;
-    return BadCommandLine;
-}
-
 // The mode box's text for a mode named on the command line; "" for an unknown name.
 QString ModeText(const QString& name) {
     if (name == u"item"_s) {
@@ -39,33 +32,23 @@ QString ModeText(const QString& name) {
 } // namespace
 
 int RunCollect(const QStringList& arguments) {
-    QString modeText;
-    QString address;
-    QString outFile;
-    QString listFile;
-    for (qsizetype at = 0; at < arguments.size(); ++at) {
-        const QString& option = arguments.at(at);
-        if (at + 1 >= arguments.size()) {
-            return BadCollectArguments(u"%1 needs a value."_s.arg(option));
-        }
-        const QString value = arguments.at(++at);
-        if (option == u"--mode"_s) {
-            modeText = ModeText(value);
-            if (modeText.isEmpty()) {
-                return BadCollectArguments(u"--mode takes item, shop or category."_s);
-            }
-        } else if (option == u"--address"_s) {
-            address = value;
-        } else if (option == u"--out"_s) {
-            outFile = value;
-        } else if (option == u"--list"_s) {
-            listFile = value;
-        } else {
-            return BadCollectArguments(u"Unknown option %1."_s.arg(option));
-        }
+    QCommandLineParser parser;
+    parser.addOptions({{u"mode"_s, u"item, shop or category."_s, u"MODE"_s},
+                       {u"address"_s, u"The item, shop or category address."_s, u"URL"_s},
+                       {u"out"_s, u"URL file to write the list to."_s, u"FILE"_s},
+                       {u"list"_s, u"URL file whose entries the list starts with."_s, u"FILE"_s}});
+    if (const QString problem = ReadArguments(parser, arguments); !problem.isEmpty()) {
+        return RefuseCommandLine(u"collect"_s, problem);
+    }
+    const QString modeText = ModeText(parser.value(u"mode"_s));
+    const QString address = parser.value(u"address"_s);
+    const QString outFile = parser.value(u"out"_s);
+    const QString listFile = parser.value(u"list"_s);
+    if (parser.isSet(u"mode"_s) && modeText.isEmpty()) {
+        return RefuseCommandLine(u"collect"_s, u"--mode takes item, shop or category."_s);
     }
     if (modeText.isEmpty() || address.isEmpty() || outFile.isEmpty()) {
-        return BadCollectArguments(u"collect needs --mode, --address and --out."_s);
+        return RefuseCommandLine(u"collect"_s, u"collect needs --mode, --address and --out."_s);
     }
 
     const VendorParameters vendor = ReadVendorParameters();
@@ -84,7 +67,7 @@ int RunCollect(const QStringList& arguments) {
     }
     const int before = list.count();
 
-    ConsoleFrontend frontend;
+    ConsoleFrontend frontend(Out(), Err());
     const urls::CollectionOutcome outcome =
         urls::CollectionRun(list, frontend).run(modeText, address, vendor.serverFolder);
     if (outcome.refusal != urls::CollectionOutcome::Refusal::None) {

@@ -10,8 +10,6 @@
 #include "urls/ImportUrlFile.h"
 #include "urls/UrlList.h"
 
-#include <QCommandLineParser>
-
 using namespace Qt::StringLiterals;
 
 namespace app::cli {
@@ -28,7 +26,7 @@ QList<QCommandLineOption> CopyOptions() {
     return {
         {u"urls"_s, u"URL file to copy (as the import reads it)."_s, u"FILE"_s},
         {u"csv"_s, u"Upload file to write; must end in .csv."_s, u"PATH"_s},
-        {u"format"_s, u"taobao (default) or paipai."_s, u"FORMAT"_s},
+        {u"format"_s, u"taobao (default) or paipai."_s, u"FORMAT"_s, u"taobao"_s},
         {u"price-percent"_s, u"Adjust prices to this percentage (1 to 1000000)."_s, u"P"_s},
         {u"price-decimals"_s, u"Decimals kept by the price adjustment (1 to 5)."_s, u"D"_s},
         {u"stock"_s, u"Unify the stock to this number."_s, u"N"_s},
@@ -48,20 +46,15 @@ CopyCommandLine ParseCopyCommandLine(const QStringList& arguments) {
     QCommandLineParser parser;
     parser.addOptions(CopyOptions());
     CopyCommandLine line;
-    if (!parser.parse(QStringList{u"copy"_s} + arguments)) {
-        line.problem = parser.errorText();
-        return line;
-    }
-    if (!parser.positionalArguments().isEmpty()) {
-        line.problem = u"Unexpected argument %1."_s.arg(parser.positionalArguments().first());
+    line.problem = ReadArguments(parser, arguments);
+    if (!line.problem.isEmpty()) {
         return line;
     }
     RunOptions& options = line.options;
     line.urlFile = parser.value(u"urls"_s);
     options.csvPath = parser.value(u"csv"_s);
-    const QString format = parser.isSet(u"format"_s) ? parser.value(u"format"_s) : u"taobao"_s;
-    options.outputFormat =
-        format == u"paipai"_s ? OutputFormat::Paipai : OutputFormat::TaobaoAssistant;
+    const std::optional<OutputFormat> format = OutputFormatNamed(parser.value(u"format"_s));
+    options.outputFormat = format.value_or(OutputFormat::TaobaoAssistant);
     options.adjustPrice = parser.isSet(u"price-percent"_s) || parser.isSet(u"price-decimals"_s);
     if (options.adjustPrice) {
         options.pricePercent = parser.isSet(u"price-percent"_s) ? parser.value(u"price-percent"_s)
@@ -86,8 +79,7 @@ CopyCommandLine ParseCopyCommandLine(const QStringList& arguments) {
 
     const QStringList problems{
         line.urlFile.isEmpty() ? u"--urls is required."_s : QString(),
-        format != u"taobao"_s && format != u"paipai"_s ? u"--format takes taobao or paipai."_s
-                                                       : QString(),
+        format ? QString() : u"--format takes taobao or paipai."_s,
         CsvPathProblem(options.csvPath),
         parser.isSet(u"price-percent"_s) ? PricePercentProblem(options.pricePercent) : QString(),
         parser.isSet(u"price-decimals"_s) ? PriceDecimalsProblem(options.priceDecimals) : QString(),
@@ -102,23 +94,12 @@ CopyCommandLine ParseCopyCommandLine(const QStringList& arguments) {
     return line;
 }
 
-void PrintCopyUsage() {
-    Err() << u"Usage: copy --urls FILE --csv PATH [options]\n"_s;
-    for (const QCommandLineOption& option : CopyOptions()) {
-        const QString value = option.valueName().isEmpty() ? QString() : u' ' + option.valueName();
-        Err() << u"  --"_s << option.names().first() << value << u"  "_s << option.description()
-              << u'\n';
-    }
-}
-
 } // namespace
 
 int RunCopy(const QStringList& arguments) {
     const CopyCommandLine line = ParseCopyCommandLine(arguments);
     if (!line.problem.isEmpty()) {
-        Err() << line.problem << u'\n';
-        PrintCopyUsage();
-        return BadCommandLine;
+        return RefuseCommandLine(u"copy"_s, line.problem, CopyOptions());
     }
 
     copyrun::CopyRunSettings settings;
@@ -127,7 +108,7 @@ int RunCopy(const QStringList& arguments) {
     settings.replacements = copyrun::LoadReplacementList();
     settings.watermark = images::LoadWatermarkSettings();
 
-    ConsoleFrontend frontend(true, line.urlFile);
+    ConsoleFrontend frontend(Out(), Err(), true, line.urlFile);
     urls::UrlList list;
     const urls::ImportOutcome imported = urls::ImportUrlFile(list, frontend);
     if (!imported.fileRead) {

@@ -9,28 +9,19 @@ using namespace Qt::StringLiterals;
 
 namespace app::cli {
 
-namespace {
-
-// Standard output carries the entries alone; the import's messages go beside the progress.
-class ImportFrontend : public ConsoleFrontend {
-public:
-    explicit ImportFrontend(const QString& fileName) : ConsoleFrontend(true, fileName) {}
-    void showMessage(const QString& text) override { Err() << text << Qt::endl; }
-};
-
-} // namespace
-
 int RunImport(const QStringList& arguments) {
-    if (arguments.size() != 1 || arguments.first().startsWith(u"--"_s)) {
-        Err() << u"import takes one argument: the URL file.\n"_s;
-        return BadCommandLine;
+    QCommandLineParser parser;
+    if (const QString problem = ReadArguments(parser, arguments, 1, 1); !problem.isEmpty()) {
+        return RefuseCommandLine(u"import"_s, problem);
     }
-    const QString fileName = arguments.first();
+    const QString fileName = parser.positionalArguments().first();
     if (!fileName.contains(u"txt"_s)) {
-        Err() << u"The import takes only file names that contain \"txt\": %1\n"_s.arg(fileName);
-        return BadCommandLine;
+        return RefuseCommandLine(
+            u"import"_s,
+            u"The import takes only file names that contain \"txt\": %1"_s.arg(fileName));
     }
-    ImportFrontend frontend(fileName);
+    // Standard output carries the entries alone; the import's messages go beside the progress.
+    ConsoleFrontend frontend(Err(), Err(), true, fileName);
     urls::UrlList list;
     const urls::ImportOutcome outcome = urls::ImportUrlFile(list, frontend);
     if (!outcome.fileRead) {

@@ -1,5 +1,4 @@
 // quillory-cli item ID: reads one JD item as the copy run does and prints its cells.
-#include "app/RunOptions.h"
 #include "app/cli/Cli.h"
 #include "app/cli/Commands.h"
 #include "app/cli/VendorParameters.h"
@@ -11,11 +10,6 @@ using namespace Qt::StringLiterals;
 namespace app::cli {
 
 namespace {
-
-int BadItemArguments(const QString& problem) {
-    Err() << problem << u"\nUsage: item ID [--format taobao|paipai]\n"_s;
-    return BadCommandLine;
-}
 
 void PrintCells(const copyrun::ItemCells& cells) {
     const std::pair<const char16_t*, const QString*> fields[] = {
@@ -41,34 +35,23 @@ void PrintCells(const copyrun::ItemCells& cells) {
 } // namespace
 
 int RunItem(const QStringList& arguments) {
-    QString id;
-    OutputFormat format = OutputFormat::TaobaoAssistant;
-    for (qsizetype at = 0; at < arguments.size(); ++at) {
-        const QString& argument = arguments.at(at);
-        if (argument == u"--format"_s) {
-            const QString value = arguments.value(++at);
-            if (value == u"taobao"_s) {
-                format = OutputFormat::TaobaoAssistant;
-            } else if (value == u"paipai"_s) {
-                format = OutputFormat::Paipai;
-            } else {
-                return BadItemArguments(u"--format takes taobao or paipai."_s);
-            }
-        } else if (argument.startsWith(u"--"_s)) {
-            return BadItemArguments(u"Unknown option %1."_s.arg(argument));
-        } else if (id.isEmpty()) {
-            id = argument;
-        } else {
-            return BadItemArguments(u"item takes one JD item id."_s);
-        }
+    QCommandLineParser parser;
+    parser.addOption({u"format"_s, u"taobao or paipai."_s, u"FORMAT"_s, u"taobao"_s});
+    if (const QString problem = ReadArguments(parser, arguments, 1, 1); !problem.isEmpty()) {
+        return RefuseCommandLine(u"item"_s, problem);
+    }
+    const QString id = parser.positionalArguments().first();
+    const std::optional<OutputFormat> format = OutputFormatNamed(parser.value(u"format"_s));
+    if (!format) {
+        return RefuseCommandLine(u"item"_s, u"--format takes taobao or paipai."_s);
     }
     if (id.trimmed().isEmpty()) {
-        return BadItemArguments(u"item needs a JD item id."_s);
+        return RefuseCommandLine(u"item"_s, u"item needs a JD item id."_s);
     }
 
     copyrun::ProductSources sources;
     sources.id = id;
-    sources.options.outputFormat = format;
+    sources.options.outputFormat = *format;
     sources.vendor = ReadVendorParameters();
 
     // The pictures are not stored here, so the description keeps its web addresses.

@@ -12,11 +12,6 @@ namespace app::cli {
 
 namespace {
 
-int BadShopArguments(const QString& problem) {
-    Err() << problem << u"\nUsage: shop --address URL [--choose 1,3]\n"_s;
-    return BadCommandLine;
-}
-
 // 1-based positions such as "1,3"; nothing when a piece is not a whole number from 1 on.
 std::optional<QList<int>> ReadPositions(const QString& text) {
     QList<int> positions;
@@ -34,31 +29,27 @@ std::optional<QList<int>> ReadPositions(const QString& text) {
 } // namespace
 
 int RunShop(const QStringList& arguments) {
-    QString address;
+    QCommandLineParser parser;
+    parser.addOptions({{u"address"_s, u"The own shop's home address."_s, u"URL"_s},
+                       {u"choose"_s, u"List positions of the categories to choose."_s, u"1,3"_s}});
+    if (const QString problem = ReadArguments(parser, arguments); !problem.isEmpty()) {
+        return RefuseCommandLine(u"shop"_s, problem);
+    }
+    const QString address = parser.value(u"address"_s);
     std::optional<QList<int>> positions;
-    for (qsizetype at = 0; at < arguments.size(); ++at) {
-        const QString& option = arguments.at(at);
-        if (at + 1 >= arguments.size()) {
-            return BadShopArguments(u"%1 needs a value."_s.arg(option));
-        }
-        const QString value = arguments.at(++at);
-        if (option == u"--address"_s) {
-            address = value;
-        } else if (option == u"--choose"_s) {
-            positions = ReadPositions(value);
-            if (!positions) {
-                return BadShopArguments(u"--choose takes list positions from 1, such as 1,3."_s);
-            }
-        } else {
-            return BadShopArguments(u"Unknown option %1."_s.arg(option));
+    if (parser.isSet(u"choose"_s)) {
+        positions = ReadPositions(parser.value(u"choose"_s));
+        if (!positions) {
+            return RefuseCommandLine(u"shop"_s,
+                                     u"--choose takes list positions from 1, such as 1,3."_s);
         }
     }
     if (address.isEmpty()) {
-        return BadShopArguments(u"shop needs --address."_s);
+        return RefuseCommandLine(u"shop"_s, u"shop needs --address."_s);
     }
 
     const VendorParameters vendor = ReadVendorParameters();
-    ConsoleFrontend frontend;
+    ConsoleFrontend frontend(Out(), Err());
     const shop::OwnShopOutcome outcome = shop::QueryOwnShop(address, vendor.serverFolder, frontend);
     if (!outcome.ran) {
         return Failure;
@@ -75,10 +66,10 @@ int RunShop(const QStringList& arguments) {
     QList<int> rows;
     for (const int position : *positions) {
         if (position > outcome.categories.size()) {
-            Err() << u"--choose: the shop has %1 categories, there is no category %2.\n"_s
-                         .arg(outcome.categories.size())
-                         .arg(position);
-            return BadCommandLine;
+            return RefuseCommandLine(
+                u"shop"_s, u"--choose: the shop has %1 categories, there is no category %2."_s
+                               .arg(outcome.categories.size())
+                               .arg(position));
         }
         rows.append(position - 1);
     }

@@ -17,9 +17,9 @@ constexpr int slotsRead[] = {0,  1,  3,  4,  5,  7,  29, 30, 31, 32, 33,
 } // namespace
 
 int RunVendor(const QStringList& arguments) {
-    if (!arguments.isEmpty()) {
-        Err() << u"vendor takes no arguments.\n"_s;
-        return BadCommandLine;
+    QCommandLineParser parser;
+    if (const QString problem = ReadArguments(parser, arguments); !problem.isEmpty()) {
+        return RefuseCommandLine(u"vendor"_s, problem);
     }
     VendorParameters parameters;
     const StartPageOutcome outcome = ReadStartPage(parameters);
