@@ -3,6 +3,7 @@
 #include "copyrun/CopyRun.h"
 
 #include "app/OptionChecks.h"
+#include "copyrun/DescriptionAdjustments.h"
 #include "copyrun/PaipaiCsv.h"
 #include "copyrun/ProductAssembly.h"
 #include "copyrun/RunPictures.h"
@@ -26,16 +27,17 @@ namespace copyrun {
 
 namespace {
 
-// The controls a run locks; its own button and the own-shop import are handled apart.
-const QStringList lockedControls{
+// The controls a run disables and hands back at its end. Its own button comes back with them;
+// the own-shop import (Command13) is disabled too but stays so until the own-shop query.
+const QStringList runControls{
     u"Command2"_s, u"Command3"_s,  u"Command4"_s,  u"Command5"_s,  u"Command6"_s, u"Command7"_s,
     u"Command9"_s, u"Command10"_s, u"Command11"_s, u"Command14"_s, u"Check1"_s,   u"Check2"_s,
     u"Check4"_s,   u"Check5"_s,    u"Check6"_s,    u"Check8"_s,    u"Option2"_s,  u"Option3"_s,
     u"Text13"_s,   u"Text14"_s,    u"Text15"_s};
 
-void SetLocked(app::Frontend& frontend, bool locked) {
-    for (const QString& control : lockedControls) {
-        frontend.setCommandEnabled(control, !locked);
+void SetRunControlsEnabled(app::Frontend& frontend, bool enabled) {
+    for (const QString& control : runControls) {
+        frontend.setCommandEnabled(control, enabled);
     }
 }
 
@@ -46,6 +48,7 @@ QString FetchRunParameter(const QString& path) {
                           web::WaitLong);
 }
 
+// What the run stores every product's pictures with, the two run parameters included.
 PictureRun PictureRunFor(const CopyRunSettings& settings, const RunFolders& folders) {
     const app::RunOptions& options = settings.options;
     PictureRun run;
@@ -60,6 +63,9 @@ PictureRun PictureRunFor(const CopyRunSettings& settings, const RunFolders& fold
     if (options.useWatermark) {
         run.watermarkPicture = images::WatermarkPictureFor(settings.watermark);
     }
+    const QString& serverFolder = settings.vendor.serverFolder;
+    run.descPictureMarker = FetchRunParameter(web::vendor::DescriptionPictureMarker(serverFolder));
+    run.pictureHostMark = FetchRunParameter(web::vendor::PictureHostMark(serverFolder));
     return run;
 }
 
@@ -69,6 +75,8 @@ class RunOutput {
 public:
     explicit RunOutput(const app::RunOptions& options) : m_options(options) {}
 
+    /// The failure list, then the upload file with its byte order mark and header. The header
+    /// goes in at once, so a run over an empty list leaves it too.
     bool create(const RunFolders& folders) {
         if (!m_failures.open(folders.failureList)) {
             return fail(folders.failureList);
@@ -110,16 +118,17 @@ private:
     QString m_failedPath;
 };
 
-// One product from its entry to its line: read, pictures stored, details read, decided.
+// One product from its entry to its line in the upload file or in the failure list.
 class ProductCopy {
 public:
-    ProductCopy(const CopyRunSettings& settings, const PictureRun& pictures,
-                app::Frontend& frontend)
-        : m_settings(settings), m_pictures(pictures), m_frontend(frontend) {}
+    ProductCopy(const CopyRunSettings& settings, const PictureRun& pictures, RunOutput& output,
+                CopyRunSummary& summary, app::Frontend& frontend)
+        : m_settings(settings), m_pictures(pictures), m_output(output), m_summary(summary),
+          m_frontend(frontend) {}
 
-    /// Copies entry; false when a write failed and the run must stop.
-    bool copy(const QString& entry, const QString& progress, RunOutput& output,
-              CopyRunSummary& summary) {
+    /// Copies entry, whose progress text is entryProgress; false when a write failed and the
+    /// run must stop.
+    bool copy(const QString& entry, const QString& entryProgress) {
         const app::RunOptions& options = m_settings.options;
         const ProductSources sources{urls::EntryId(entry),
                                      web::CleanField(urls::EntryName(entry)),
@@ -127,29 +136,49 @@ public:
                                      m_settings.vendor,
                                      m_settings.credentials,
                                      m_settings.replacements};
-        Product product = ReadProductContent(sources);
-        const QStringList extensions =
-            StoreProductPictures(m_pictures, sources.id, product, [&](int number, int total) {
-                m_frontend.setProgress(
-                    progress + u"，共需下载%1张图片，正在下载第%2张"_s.arg(total).arg(number));
-            });
+        Product product;
+        product.page = FetchItemPage(sources.id);
+        ReadProductTitle(sources, product);
+        ReadPictureLists(sources, product);
+        ReadDescription(sources, product);
+        const QStringList descriptionPictures =
+            FindDescriptionPictures(m_pictures, product.cells.description);
+
+        // List pictures first, then description pictures, numbered together.
+        const int pictureTotal =
+            ListPictureCount(m_pictures, product) + static_cast<int>(descriptionPictures.size());
+        int pictureNumber = 0;
+        const ShowNextPicture showNext = [&] {
+            m_frontend.setProgress(
+                entryProgress +
+                u"，共需下载%1张图片，正在下载第%2张"_s.arg(pictureTotal).arg(++pictureNumber));
+        };
+        const QStringList pictureExtensions = StoreListPictures(m_pictures, product, showNext);
+        StoreDescriptionPictures(m_pictures, sources.id, descriptionPictures, product, showNext);
+        QString& description = product.cells.description;
+        description = RemoveHostMarkedTags(m_pictures, description);
+        description = RemoveJdLinks(description, options, m_settings.vendor.slots);
+
         ReadProductDetails(sources, product);
+
         if (options.outputFormat == app::OutputFormat::Paipai) {
-            // A folder or file that cannot be made leaves the row naming a missing file.
-            WritePaipaiDescription(m_pictures.pictureFolder, product.titleFolderName,
-                                   product.cells.description);
+            // Also for a product that then fails; one that cannot be made leaves the row naming
+            // a missing file.
+            WritePaipaiDescription(m_pictures.pictureFolder, product.titleFolderName, description);
         }
         if (IsCopied(product.cells)) {
-            ++summary.copied;
-            return output.writeProduct(product, extensions);
+            ++m_summary.copied;
+            return m_output.writeProduct(product, pictureExtensions);
         }
-        ++summary.failed;
-        return output.writeFailure(sources.id);
+        ++m_summary.failed;
+        return m_output.writeFailure(sources.id);
     }
 
 private:
     const CopyRunSettings& m_settings;
     const PictureRun& m_pictures;
+    RunOutput& m_output;
+    CopyRunSummary& m_summary;
     app::Frontend& m_frontend;
 };
 
@@ -183,33 +212,29 @@ CopyRunSummary CopyRun(urls::UrlList& list, const CopyRunSettings& settings,
     if (!QFileInfo::exists(summary.folders.pictureFolder)) {
         QDir().mkpath(summary.folders.pictureFolder);
     }
-    SetLocked(frontend, true);
+    SetRunControlsEnabled(frontend, false);
+    frontend.setCommandEnabled(u"Command13"_s, false);
 
     RunOutput output(options);
     summary.started = output.create(summary.folders);
     if (summary.started) {
         frontend.setProgress(u"开始下载商品内容..."_s);
-        PictureRun pictures = PictureRunFor(settings, summary.folders);
-        const QString& folder = settings.vendor.serverFolder;
-        pictures.descPictureMarker =
-            FetchRunParameter(web::vendor::DescriptionPictureMarker(folder));
-        pictures.pictureHostMark = FetchRunParameter(web::vendor::PictureHostMark(folder));
-
-        ProductCopy product(settings, pictures, frontend);
+        const PictureRun pictures = PictureRunFor(settings, summary.folders);
+        ProductCopy product(settings, pictures, output, summary, frontend);
         summary.total = list.count();
         summary.completed = true;
         for (int i = 0; i < summary.total && summary.completed; ++i) {
             list.setSelected(i, true);
             frontend.selectEntry(i);
-            const QString progress =
+            const QString entryProgress =
                 u"共%1件商品，正在下载第%2件商品"_s.arg(summary.total).arg(i + 1);
-            frontend.setProgress(progress);
-            summary.completed = product.copy(list.entry(i), progress, output, summary);
+            frontend.setProgress(entryProgress);
+            summary.completed = product.copy(list.entry(i), entryProgress);
         }
     }
     output.close();
 
-    SetLocked(frontend, false);
+    SetRunControlsEnabled(frontend, true);
     frontend.setCommandEnabled(u"Command12"_s, true);
     if (summary.started) {
         ShowEnd(summary, output.failedPath(), frontend);

@@ -55,8 +55,10 @@ QString CleanDescription(const QString& description) {
 }
 
 QString RemoveJdLinks(const QString& description, const app::RunOptions& options,
-                      const QString& jdLinkMarker) {
-    return options.removeJdLinks ? StripTagsWith(description, jdLinkMarker) : description;
+                      const QStringList& slots) {
+    constexpr int jdLinkSlot = 36;
+    return options.removeJdLinks ? StripTagsWith(description, slots.value(jdLinkSlot))
+                                 : description;
 }
 
 } // namespace copyrun

@@ -4,6 +4,7 @@
 #include "app/RunOptions.h"
 
 #include <QString>
+#include <QStringList>
 
 namespace copyrun {
 
@@ -17,9 +18,9 @@ QString StripTagsWith(const QString& text, const QString& key);
 /// decoded to "!", and empty alt="" and title="" attributes removed, in that order.
 QString CleanDescription(const QString& description);
 
-/// description without the tags that carry jdLinkMarker (the run parameter naming JD links) when
-/// the option removeJdLinks is on; unchanged when it is off or the marker is empty.
+/// description without the tags that carry the JD link marker (parameter slot 36) when the option
+/// removeJdLinks is on; unchanged when it is off or the slot is empty.
 QString RemoveJdLinks(const QString& description, const app::RunOptions& options,
-                      const QString& jdLinkMarker);
+                      const QStringList& slots);
 
 } // namespace copyrun

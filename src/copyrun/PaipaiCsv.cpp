@@ -81,6 +81,10 @@ QString PaipaiDescriptionFileName(const QString& titleFolderName) {
     return u'{' + LowerDigest(titleFolderName) + u"}.htm"_s;
 }
 
+QString PaipaiPictureBaseName(const QString& address) {
+    return u'{' + LowerDigest(address) + u'}';
+}
+
 QStringList PaipaiPictureNames(const QString& mainPictures, const QStringList& pictureExtensions) {
     QStringList pieces = mainPictures.split(u';');
     if (pieces.last().isEmpty()) {
@@ -88,7 +92,7 @@ QStringList PaipaiPictureNames(const QString& mainPictures, const QStringList& p
     }
     QStringList names;
     for (qsizetype n = 0; n < pieces.size() && n < PaipaiPictureCount; ++n) {
-        names.append(u'{' + LowerDigest(pieces.at(n)) + u'}' + pictureExtensions.value(n));
+        names.append(PaipaiPictureBaseName(pieces.at(n)) + pictureExtensions.value(n));
     }
     return names;
 }

@@ -22,8 +22,12 @@ bool WritePaipaiHeader(UploadFile& file);
 /// "{" + lower-case MD5 digest of the title folder name + "}.htm".
 QString PaipaiDescriptionFileName(const QString& titleFolderName);
 
-/// The names of the product's first five main pictures: "{" + lower-case digest of the piece +
-/// "}" + the piece's extension (pictureExtensions[n] for piece n; none when the list is short).
+/// A main picture's stored name without its extension: "{" + lower-case MD5 digest of its
+/// address + "}".
+QString PaipaiPictureBaseName(const QString& address);
+
+/// The names of the product's first five main pictures: PaipaiPictureBaseName of the piece and
+/// the piece's extension (pictureExtensions[n] for piece n; none when the list is short).
 /// mainPictures is split at ";", the empty piece after a final ";" left out.
 QStringList PaipaiPictureNames(const QString& mainPictures, const QStringList& pictureExtensions);
 

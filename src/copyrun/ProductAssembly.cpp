@@ -19,7 +19,6 @@ namespace copyrun {
 namespace {
 
 // Parameter slots the product is read with.
-constexpr int jdLinkSlot = 36;
 constexpr int descriptionIdSlot = 38;
 constexpr int descriptionTemplateSlot = 39;
 constexpr int descriptionSecondSlot = 40;
@@ -169,42 +168,48 @@ ItemProperties ReadItemProperties(const ProductSources& sources, const QString& 
     return properties;
 }
 
-Product ReadProductContent(const ProductSources& sources) {
-    Product product;
-    ItemCells& cells = product.cells;
-    product.page = FetchItemPage(sources.id);
-
+void ReadProductTitle(const ProductSources& sources, Product& product) {
     // A title the list already knows is not read again.
     const QString title =
         web::IsBlank(sources.name) ? ReadItemField(product.page, u"title"_s) : sources.name;
-    cells.title = CleanTitle(title);
-    product.titleFolderName = TitleFolderName(cells.title, sources.id);
+    product.cells.title = CleanTitle(title);
+    product.titleFolderName = TitleFolderName(product.cells.title, sources.id);
+}
 
+void ReadPictureLists(const ProductSources& sources, Product& product) {
     const QString digit = app::FormatDigit(sources.options.outputFormat);
     const QString main = ReadItemField(product.page, u"sppic"_s + digit);
-    PictureLists lists = SplitPictureLists(main, ReadItemField(product.page, u"sxpic"_s + digit));
-    cells.picture = lists.pictureText;
+    const PictureLists lists =
+        SplitPictureLists(main, ReadItemField(product.page, u"sxpic"_s + digit));
+    product.cells.picture = lists.pictureText;
     product.downloadList = lists.downloadList;
-    cells.propAlias = lists.aliases;
+    product.cells.propAlias = lists.aliases;
     if (sources.options.outputFormat == app::OutputFormat::Paipai) {
-        cells.mainPictures = main;
+        product.cells.mainPictures = main;
     }
+}
 
+void ReadDescription(const ProductSources& sources, Product& product) {
     const QStringList& slots = sources.vendor.slots;
-    QString description = CutDescription(
-        web::FetchPage(DescriptionAddress(product.page, slots), web::WaitLong), slots);
-    description = CleanDescription(description);
+    QString description = CleanDescription(CutDescription(
+        web::FetchPage(DescriptionAddress(product.page, slots), web::WaitLong), slots));
     if (sources.options.useReplacements) {
         description = ApplyReplacements(description, sources.replacements);
     }
-    cells.description = description;
+    product.cells.description = description;
+}
+
+Product ReadProductContent(const ProductSources& sources) {
+    Product product;
+    product.page = FetchItemPage(sources.id);
+    ReadProductTitle(sources, product);
+    ReadPictureLists(sources, product);
+    ReadDescription(sources, product);
     return product;
 }
 
 void ReadProductDetails(const ProductSources& sources, Product& product) {
     ItemCells& cells = product.cells;
-    cells.description =
-        RemoveJdLinks(cells.description, sources.options, sources.vendor.slots.value(jdLinkSlot));
     cells.propAlias = ShortenAliases(cells.propAlias);
 
     cells.cid = ReadItemField(product.page, u"cid"_s);

@@ -78,15 +78,26 @@ Location SplitLocation(QString location, const QString& shopLocation);
 /// page's production dates and today's date as food parameters.
 ItemProperties ReadItemProperties(const ProductSources& sources, const QString& page);
 
-/// Steps before the pictures: the item page, the title (the entry's name or the page's) cleaned,
-/// its folder name, the picture lists, and the description fetched, cut, cleaned and with the
-/// replacements applied when the options ask for them. The description still names its pictures
-/// by their web addresses; propAlias holds the aliases as read.
+/// The title: the entry's name or, when that is blank, the page's; cleaned, and the title folder
+/// name derived from it. product.page must hold the item page.
+void ReadProductTitle(const ProductSources& sources, Product& product);
+
+/// The two picture lists of the page: the picture column, the download list, the aliases as read
+/// and, for the Paipai format, the main pictures.
+void ReadPictureLists(const ProductSources& sources, Product& product);
+
+/// The description fetched from the address the page names, cut out, cleaned and with the
+/// replacements applied when the options ask for them. It still names its pictures by their web
+/// addresses.
+void ReadDescription(const ProductSources& sources, Product& product);
+
+/// Everything before the pictures: the item page, then ReadProductTitle, ReadPictureLists and
+/// ReadDescription.
 Product ReadProductContent(const ProductSources& sources);
 
-/// Steps after the pictures (and after the tags carrying the picture host mark are gone): the JD
-/// links removed when asked, the aliases shortened, and the category, location, price (with the
-/// price option) and item properties read.
+/// What follows the pictures and the description's last clean-up (the tags with the picture host
+/// mark and the JD links gone): the aliases shortened, and the category, location, price (with
+/// the price option) and item properties read.
 void ReadProductDetails(const ProductSources& sources, Product& product);
 
 /// Whether a product whose reading has ended counts as copied: a title and a description of more

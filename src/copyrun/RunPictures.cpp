@@ -3,9 +3,9 @@
 #include "copyrun/RunPictures.h"
 
 #include "copyrun/DescriptionAdjustments.h"
+#include "copyrun/PaipaiCsv.h"
 #include "images/PictureFileName.h"
 #include "images/WatermarkPictureFile.h"
-#include "shop/Md5.h"
 #include "web/FileDownloader.h"
 #include "web/PageFetcher.h"
 #include "web/Paths.h"
@@ -13,6 +13,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -29,18 +30,16 @@ constexpr int paipaiExtensionCount = 6;
 
 const QString taobaoItemPage = u"http://item.taobao.com/item.htm?id="_s;
 
+bool IsPaipai(const PictureRun& run) {
+    return run.format == app::OutputFormat::Paipai;
+}
+
 // Adds address unless it is empty or already part of the list.
 void AddAddress(QString& list, const QString& address) {
     if (address.isEmpty() || list.contains(address)) {
         return;
     }
     list += list.isEmpty() ? address : u'\t' + address;
-}
-
-// The text after the first occurrence of marker in text; "" when it does not occur.
-QString After(const QString& text, const QString& marker) {
-    const qsizetype at = web::FindMarker(text, marker);
-    return at < 0 ? QString() : text.mid(at + marker.size());
 }
 
 bool IsHttp(const QString& address) {
@@ -53,13 +52,36 @@ void EnsureFolder(const QString& folder) {
     }
 }
 
-// The pieces the list pictures are stored from, in picture-column order; empty ones only count
-// when they are not empty.
 QStringList ListPicturePieces(const PictureRun& run, const Product& product) {
-    if (run.format == app::OutputFormat::Paipai) {
-        return product.cells.mainPictures.split(u';');
+    return IsPaipai(run) ? product.cells.mainPictures.split(u';') : product.downloadList;
+}
+
+QString DescriptionFolder(const PictureRun& run, const Product& product) {
+    return IsPaipai(run) ? run.pictureFolder
+                         : web::JoinPath(run.pictureFolder, product.titleFolderName);
+}
+
+// Downloads one description picture; the Taobao format tries twice more.
+QString DownloadDescriptionPicture(const PictureRun& run, const QString& itemId,
+                                   const QString& address, const QString& target) {
+    QString type = web::DownloadToFile(address, target);
+    if (type.isEmpty() && !IsPaipai(run)) {
+        web::ResolveFinalAddress(taobaoItemPage + itemId); // the result is not needed
+        type = web::DownloadToFile(address, target);
+        if (type.isEmpty()) {
+            type = web::DownloadToFile(web::ResolveFinalAddress(address), target);
+        }
     }
-    return product.downloadList;
+    return type;
+}
+
+// How the description refers to a stored description picture.
+QString LocalReference(const PictureRun& run, const Product& product, const QString& fileName) {
+    if (IsPaipai(run)) {
+        return web::JoinPath(run.pictureFolder, fileName);
+    }
+    return u"FILE:///"_s + run.csvFolder + u'/' + run.pictureFolderName + u'/' +
+           product.titleFolderName + u'/' + fileName;
 }
 
 } // namespace
@@ -74,19 +96,20 @@ QString DescriptionPictureAddresses(const QString& description, const QString& m
     const QString addressEnd = slots.value(addressEndSlot);
     QString list;
 
+    // A tag without its end keeps what was left of the tag before.
     QString tag;
     QString rest = description;
     for (qsizetype at = web::FindMarker(rest, marker); at >= 0;
          at = web::FindMarker(rest, marker)) {
         rest = rest.mid(at + marker.size());
-        if (web::FindMarker(rest, tagEnd) >= 0) {
-            tag = rest.left(web::FindMarker(rest, tagEnd));
+        if (const qsizetype end = web::FindMarker(rest, tagEnd); end >= 0) {
+            tag = rest.left(end);
         }
         QString address;
-        if (web::FindMarker(tag, attribute) >= 0) {
-            tag = After(tag, attribute);
-            if (web::FindMarker(tag, addressEnd) >= 0) {
-                address = tag.left(web::FindMarker(tag, addressEnd));
+        if (const qsizetype attributeAt = web::FindMarker(tag, attribute); attributeAt >= 0) {
+            tag = tag.mid(attributeAt + attribute.size());
+            if (const qsizetype end = web::FindMarker(tag, addressEnd); end >= 0) {
+                address = tag.left(end);
             }
         }
         AddAddress(list, address);
@@ -99,159 +122,106 @@ QString DescriptionPictureAddresses(const QString& description, const QString& m
     for (qsizetype at = web::FindMarker(rest, start); at >= 0; at = web::FindMarker(rest, start)) {
         rest = rest.mid(at + start.size());
         QString address;
-        if (web::FindMarker(rest, end) >= 0) {
-            address = rest.left(web::FindMarker(rest, end));
-            address.truncate(address.contains(u'?') ? address.indexOf(u'?') : address.size());
+        if (const qsizetype endAt = web::FindMarker(rest, end); endAt >= 0) {
+            address = rest.left(endAt);
+            const qsizetype query = address.indexOf(u'?');
+            if (query >= 0) {
+                address.truncate(query);
+            }
         }
         AddAddress(list, address);
     }
     return list;
 }
 
-QString PlaceholderPictureAddress() {
-    return u"http://img01.taobaocdn.com/tps/i3/T1FHuIXcNkXXXXXXXX-16-16.png"_s;
+QStringList FindDescriptionPictures(const PictureRun& run, const QString& description) {
+    if (run.skipDescriptionPictures) {
+        return {};
+    }
+    const QString found = DescriptionPictureAddresses(description, run.descPictureMarker,
+                                                      run.pictureHostMark, run.slots);
+    return found.isEmpty() ? QStringList() : found.split(u'\t');
 }
 
-namespace {
+int ListPictureCount(const PictureRun& run, const Product& product) {
+    const QStringList pieces = ListPicturePieces(run, product);
+    return static_cast<int>(
+        std::count_if(pieces.begin(), pieces.end(), [](const QString& p) { return !p.isEmpty(); }));
+}
 
-class PictureStore {
-public:
-    PictureStore(const PictureRun& run, const QString& itemId, Product& product,
-                 const PictureProgress& progress)
-        : m_run(run), m_itemId(itemId), m_product(product), m_progress(progress) {}
-
-    QStringList store() {
-        const QStringList pieces = ListPicturePieces(m_run, m_product);
-        QStringList addresses;
-        if (!m_run.skipDescriptionPictures) {
-            const QString found =
-                DescriptionPictureAddresses(m_product.cells.description, m_run.descPictureMarker,
-                                            m_run.pictureHostMark, m_run.slots);
-            addresses = found.isEmpty() ? QStringList() : found.split(u'\t');
-        }
-        m_total = static_cast<int>(std::count_if(pieces.begin(), pieces.end(),
-                                                 [](const QString& p) { return !p.isEmpty(); }) +
-                                   addresses.size());
-
-        const QStringList extensions = storeListPictures(pieces);
-        storeDescriptionPictures(addresses);
-        removeHostMarkedTags();
-        return extensions;
+QStringList StoreListPictures(const PictureRun& run, const Product& product,
+                              const ShowNextPicture& showNext) {
+    const QStringList pieces = ListPicturePieces(run, product);
+    QStringList extensions;
+    if (!pieces.isEmpty()) {
+        EnsureFolder(run.pictureFolder);
     }
-
-private:
-    void showNext() { m_progress(++m_number, m_total); }
-
-    QStringList storeListPictures(const QStringList& pieces) {
-        QStringList extensions;
-        if (!pieces.isEmpty()) {
-            EnsureFolder(m_run.pictureFolder);
-        }
-        const bool paipai = m_run.format == app::OutputFormat::Paipai;
-        for (qsizetype n = 0; n < pieces.size(); ++n) {
-            const QString& piece = pieces.at(n);
-            if (!piece.isEmpty()) {
-                showNext();
-            }
-            QString extension;
-            if (IsHttp(piece)) {
-                const QString digest = shop::Md5Hex(piece).toLower();
-                if (paipai) {
-                    const QString target =
-                        web::JoinPath(m_run.pictureFolder, u'{' + digest + u"}.jpg"_s);
-                    extension = u'.' + web::DownloadToFile(piece, target);
-                } else {
-                    web::DownloadToFile(piece, web::JoinPath(m_run.pictureFolder,
-                                                             images::ListPictureFileName(piece)));
-                }
-            }
-            if (paipai && n < paipaiExtensionCount) {
-                extensions.append(extension);
-            }
-            QCoreApplication::processEvents();
-        }
-        return extensions;
-    }
-
-    QString descriptionFolder() const {
-        return m_run.format == app::OutputFormat::Paipai
-                   ? m_run.pictureFolder
-                   : web::JoinPath(m_run.pictureFolder, m_product.titleFolderName);
-    }
-
-    // Downloads one description picture; the Taobao format tries twice more.
-    QString download(const QString& address, const QString& target) const {
-        QString type = web::DownloadToFile(address, target);
-        if (type.isEmpty() && m_run.format == app::OutputFormat::TaobaoAssistant) {
-            web::ResolveFinalAddress(taobaoItemPage + m_itemId); // the result is not needed
-            type = web::DownloadToFile(address, target);
-            if (type.isEmpty()) {
-                type = web::DownloadToFile(web::ResolveFinalAddress(address), target);
-            }
-        }
-        return type;
-    }
-
-    QString localReference(const QString& fileName) const {
-        if (m_run.format == app::OutputFormat::Paipai) {
-            return web::JoinPath(m_run.pictureFolder, fileName);
-        }
-        return u"FILE:///"_s + m_run.csvFolder + u'/' + m_run.pictureFolderName + u'/' +
-               m_product.titleFolderName + u'/' + fileName;
-    }
-
-    void storeDescriptionPictures(const QStringList& addresses) {
-        QString& description = m_product.cells.description;
-        if (!addresses.isEmpty()) {
-            EnsureFolder(descriptionFolder());
-        }
-        for (const QString& address : addresses) {
+    for (qsizetype n = 0; n < pieces.size(); ++n) {
+        const QString& piece = pieces.at(n);
+        if (!piece.isEmpty()) {
             showNext();
-            if (!IsHttp(address)) {
-                continue;
+        }
+        QString extension;
+        if (IsHttp(piece)) {
+            if (IsPaipai(run)) {
+                // The downloader puts the downloaded type in place of ".jpg".
+                const QString target =
+                    web::JoinPath(run.pictureFolder, PaipaiPictureBaseName(piece) + u".jpg"_s);
+                extension = u'.' + web::DownloadToFile(piece, target);
+            } else {
+                web::DownloadToFile(
+                    piece, web::JoinPath(run.pictureFolder, images::ListPictureFileName(piece)));
             }
-            const QString target = web::JoinPath(
-                descriptionFolder(),
-                images::PictureFileName(address, images::PictureNameForm::DigestWithExtension));
-            const QString type = download(address, target);
+        }
+        if (IsPaipai(run) && n < paipaiExtensionCount) {
+            extensions.append(extension);
+        }
+        QCoreApplication::processEvents();
+    }
+    return extensions;
+}
+
+void StoreDescriptionPictures(const PictureRun& run, const QString& itemId,
+                              const QStringList& addresses, Product& product,
+                              const ShowNextPicture& showNext) {
+    QString& description = product.cells.description;
+    const QString folder = DescriptionFolder(run, product);
+    if (!addresses.isEmpty()) {
+        EnsureFolder(folder);
+    }
+    for (const QString& address : addresses) {
+        showNext();
+        if (!IsHttp(address)) {
+            continue;
+        }
+        const QString target = web::JoinPath(
+            folder, images::PictureFileName(address, images::PictureNameForm::DigestWithExtension));
+        const QString type = DownloadDescriptionPicture(run, itemId, address, target);
+        if (!type.isEmpty()) {
             const QString fileName =
                 images::PictureFileName(address, images::PictureNameForm::Digest) + u'.' + type;
-            if (!type.isEmpty()) {
-                description.replace(address, localReference(fileName));
-                if (m_run.useWatermark) {
-                    images::WatermarkPictureFile(web::JoinPath(descriptionFolder(), fileName),
-                                                 m_run.watermark, m_run.watermarkPicture);
-                }
-            } else if (address.contains(m_run.pictureHostMark)) {
-                description.replace(address, m_run.format == app::OutputFormat::Paipai
-                                                 ? QString()
-                                                 : PlaceholderPictureAddress());
+            description.replace(address, LocalReference(run, product, fileName));
+            if (run.useWatermark) {
+                images::WatermarkPictureFile(web::JoinPath(folder, fileName), run.watermark,
+                                             run.watermarkPicture);
             }
-            QCoreApplication::processEvents();
+        } else if (address.contains(run.pictureHostMark)) {
+            description.replace(address, IsPaipai(run) ? QString() : PlaceholderPictureAddress());
         }
+        QCoreApplication::processEvents();
     }
+}
 
-    void removeHostMarkedTags() {
-        QString& description = m_product.cells.description;
-        if (!m_run.skipDescriptionPictures && !web::IsBlank(m_run.pictureHostMark) &&
-            description.contains(m_run.pictureHostMark)) {
-            description = StripTagsWith(description, m_run.pictureHostMark);
-        }
+QString RemoveHostMarkedTags(const PictureRun& run, const QString& description) {
+    if (run.skipDescriptionPictures || web::IsBlank(run.pictureHostMark) ||
+        !description.contains(run.pictureHostMark)) {
+        return description;
     }
+    return StripTagsWith(description, run.pictureHostMark);
+}
 
-    const PictureRun& m_run;
-    const QString& m_itemId;
-    Product& m_product;
-    const PictureProgress& m_progress;
-    int m_total = 0;
-    int m_number = 0;
-};
-
-} // namespace
-
-QStringList StoreProductPictures(const PictureRun& run, const QString& itemId, Product& product,
-                                 const PictureProgress& progress) {
-    return PictureStore(run, itemId, product, progress).store();
+QString PlaceholderPictureAddress() {
+    return u"http://img01.taobaocdn.com/tps/i3/T1FHuIXcNkXXXXXXXX-16-16.png"_s;
 }
 
 } // namespace copyrun

@@ -28,8 +28,8 @@ struct PictureRun {
     QImage watermarkPicture;
 };
 
-/// Called before each picture with its number (from 1) and the product's picture total.
-using PictureProgress = std::function<void(int number, int total)>;
+/// Called before each picture that is counted in the progress line.
+using ShowNextPicture = std::function<void()>;
 
 /// The addresses of the description's pictures, tab-separated, each once: first those in the
 /// tags after marker (slots 29 to 31), then those between slots 32 and 33 without their query.
@@ -37,13 +37,36 @@ using PictureProgress = std::function<void(int number, int total)>;
 QString DescriptionPictureAddresses(const QString& description, const QString& marker,
                                     const QString& mark, const QStringList& slots);
 
+/// The description pictures the run stores for description: DescriptionPictureAddresses with the
+/// run's parameters, one address an entry; none when skipDescriptionPictures is on.
+QStringList FindDescriptionPictures(const PictureRun& run, const QString& description);
+
+/// How many list pictures StoreListPictures counts for product: the non-empty pieces of the
+/// download list (Taobao format) or of the main picture list (Paipai format).
+int ListPictureCount(const PictureRun& run, const Product& product);
+
+/// Stores the product's list pictures in the picture folder: under the digest of the address and
+/// ".tbi" (Taobao format), or under "{digest}" and the downloaded type (Paipai format). Only
+/// addresses that begin with "http://" are fetched. Returns the Paipai picture extensions of the
+/// first six main picture pieces: "." and the type, "." alone for a failed download, "" when none
+/// was tried; empty for the Taobao format.
+QStringList StoreListPictures(const PictureRun& run, const Product& product,
+                              const ShowNextPicture& showNext);
+
+/// Stores the description pictures found by FindDescriptionPictures (in the title folder for the
+/// Taobao format, the picture folder for Paipai), points the description at each stored file and
+/// watermarks it when asked. A Taobao-format picture that fails is tried again after the
+/// marketplace's item page of itemId is opened, then at the address it finally lands on. A failed
+/// picture that carries the picture host mark becomes the placeholder (Taobao) or goes (Paipai).
+void StoreDescriptionPictures(const PictureRun& run, const QString& itemId,
+                              const QStringList& addresses, Product& product,
+                              const ShowNextPicture& showNext);
+
+/// description without the tags that still carry the picture host mark; unchanged when
+/// skipDescriptionPictures is on or the mark is blank.
+QString RemoveHostMarkedTags(const PictureRun& run, const QString& description);
+
 /// The placeholder that stands in for a failed description picture in the Taobao format.
 QString PlaceholderPictureAddress();
-
-/// Stores the product's list pictures, the description pictures (rewriting the description and
-/// watermarking them when asked) and removes the tags that still carry the picture host mark.
-/// Returns the picture extensions the Paipai row names (one per main picture, up to six).
-QStringList StoreProductPictures(const PictureRun& run, const QString& itemId, Product& product,
-                                 const PictureProgress& progress);
 
 } // namespace copyrun

@@ -5,12 +5,14 @@
 #include "app/StartPage.h"
 #include "copyrun/CopyRun.h"
 #include "copyrun/PaipaiCsv.h"
+#include "copyrun/TitleAdjustments.h"
 #include "images/PictureFileName.h"
 #include "shop/Md5.h"
 #include "support/SandboxServer.h"
 #include "urls/UrlEntry.h"
 #include "web/Gbk.h"
 #include "web/Network.h"
+#include "web/PageFetcher.h"
 #include "web/Paths.h"
 
 #include <QDir>
@@ -24,8 +26,9 @@ using namespace std::chrono_literals;
 
 namespace {
 
-const QString faultShop = u"1282"_s;
-const QString specialShop = u"1235"_s;
+const QString specialShop = u"样品展示店"_s;
+const QString faultShop = u"故障测试店"_s;
+const QString ordinaryShop = u"京品专营店1"_s;
 
 QStringList TaobaoLines(const QString& csvPath) {
     QStringList lines = UploadText(csvPath).split(u'\n');
@@ -33,14 +36,91 @@ QStringList TaobaoLines(const QString& csvPath) {
     return lines;
 }
 
+QString LowerDigest(const QString& text) {
+    return shop::Md5Hex(text).toLower();
+}
+
+QString FailureLine(const QString& id) {
+    return u"http://item.taobao.com/item.htm?id="_s + id;
+}
+
+QString TitleFolder(const QJsonObject& item) {
+    return copyrun::TitleFolderName(item[u"title"_s].toString(), item[u"id"_s].toString());
+}
+
+QJsonObject ItemWithNote(const QList<QJsonObject>& items, const QString& notePrefix) {
+    for (const QJsonObject& item : items) {
+        if (item[u"note"_s].toString().startsWith(notePrefix)) {
+            return item;
+        }
+    }
+    return {};
+}
+
+// The picture column a correct copy writes: main pictures with their positions, then the
+// property pictures with their keys.
+QString PictureColumn(const QJsonObject& item) {
+    QString column;
+    int position = 0;
+    for (const QJsonValue picture : item[u"mainPictures"_s].toArray()) {
+        column +=
+            LowerDigest(picture.toString()) + u":1:"_s + QString::number(position++) + u":|;"_s;
+    }
+    for (const QJsonValue property : item[u"properties"_s].toArray()) {
+        const QString picture = property[u"picture"_s].toString();
+        if (!picture.isEmpty()) {
+            column += LowerDigest(picture) + u":2:0:"_s + property[u"key"_s].toString() + u"|;"_s;
+        }
+    }
+    return column;
+}
+
+QStringList ListPictureAddresses(const QJsonObject& item) {
+    QStringList addresses;
+    for (const QJsonValue picture : item[u"mainPictures"_s].toArray()) {
+        addresses.append(picture.toString());
+    }
+    for (const QJsonValue property : item[u"properties"_s].toArray()) {
+        if (!property[u"picture"_s].toString().isEmpty()) {
+            addresses.append(property[u"picture"_s].toString());
+        }
+    }
+    return addresses;
+}
+
+// Every control the run disables comes back, except the own-shop import.
+QMap<QString, bool> ControlsAfterARun() {
+    QMap<QString, bool> controls;
+    for (const QString& name :
+         {u"Command2"_s,  u"Command3"_s, u"Command4"_s,  u"Command5"_s,  u"Command6"_s,
+          u"Command7"_s,  u"Command9"_s, u"Command10"_s, u"Command11"_s, u"Command12"_s,
+          u"Command14"_s, u"Check1"_s,   u"Check2"_s,    u"Check4"_s,    u"Check5"_s,
+          u"Check6"_s,    u"Check8"_s,   u"Option2"_s,   u"Option3"_s,   u"Text13"_s,
+          u"Text14"_s,    u"Text15"_s}) {
+        controls.insert(name, true);
+    }
+    controls.insert(u"Command13"_s, false);
+    return controls;
+}
+
 } // namespace
 
 class TestCopyRun : public QObject {
     Q_OBJECT
 
+    QTemporaryDir m_overlay; // pages served in place of the catalogue's
     std::unique_ptr<testing::SandboxServer> m_sandbox;
     QTemporaryDir m_folder;
     copyrun::CopyRunSettings m_settings;
+
+    QList<QJsonObject> shopItems(const QString& shopName) const {
+        for (const QJsonValue shop : m_sandbox->manifest()[u"shops"_s].toArray()) {
+            if (shop[u"name"_s].toString() == shopName) {
+                return m_sandbox->shopItems(shop[u"shopId"_s].toString());
+            }
+        }
+        return {};
+    }
 
     static void Fill(urls::UrlList& list, const QList<QJsonObject>& items) {
         for (const QJsonObject& item : items) {
@@ -55,9 +135,18 @@ class TestCopyRun : public QObject {
         return settings;
     }
 
+    copyrun::CopyRunSummary run(const QList<QJsonObject>& items, const QString& csvName,
+                                app::OutputFormat format, app::RecordingFrontend& frontend) {
+        urls::UrlList list;
+        Fill(list, items);
+        return copyrun::CopyRun(list, SettingsFor(csvName, format), frontend);
+    }
+
 private Q_SLOTS:
     void initTestCase() {
-        m_sandbox = std::make_unique<testing::SandboxServer>();
+        QVERIFY(m_overlay.isValid());
+        m_sandbox =
+            std::make_unique<testing::SandboxServer>(QStringList{u"--overlay"_s, m_overlay.path()});
         QVERIFY(m_sandbox->started());
         web::SetWaitLimits({200ms, 400ms});
         web::SetProgramFolder(m_folder.path());
@@ -69,7 +158,7 @@ private Q_SLOTS:
     }
 
     void taobao_failingProductsGoToTheFailureList() {
-        const QList<QJsonObject> items = m_sandbox->shopItems(faultShop);
+        const QList<QJsonObject> items = shopItems(faultShop);
         QVERIFY(items.size() > 5);
         urls::UrlList list;
         Fill(list, items);
@@ -80,7 +169,7 @@ private Q_SLOTS:
         QStringList failing;
         for (const QJsonObject& item : items) {
             if (!item[u"failureReason"_s].toString().isEmpty()) {
-                failing.append(u"http://item.taobao.com/item.htm?id="_s + item[u"id"_s].toString());
+                failing.append(FailureLine(item[u"id"_s].toString()));
             }
         }
         QVERIFY(!failing.isEmpty());
@@ -89,6 +178,8 @@ private Q_SLOTS:
         QCOMPARE(summary.copied, items.size() - failing.size());
         QCOMPARE(FileBytes(summary.folders.failureList),
                  web::ToGbk(failing.join(u"\r\n"_s) + u"\r\n"_s));
+        QCOMPARE(frontend.progress.at(0), u"开始下载商品内容..."_s);
+        QCOMPARE(frontend.progress.at(1), u"共%1件商品，正在下载第1件商品"_s.arg(items.size()));
         QCOMPARE(frontend.progress.last(),
                  u"下载完成,共下载%1个，成功下载%2个，下载失败%3个"_s.arg(items.size())
                      .arg(summary.copied)
@@ -96,31 +187,87 @@ private Q_SLOTS:
         QCOMPARE(frontend.messages,
                  QStringList{u"有部分商品没有下载成功，请到：未下载成功的商品网址.txt查看，"
                              u"可用‘导入网址’重新导入"_s});
-        QCOMPARE(TaobaoLines(summary.folders.pictureFolder + u".csv"_s).size(), 3 + summary.copied);
-        // Every entry is selected in turn, and the run hands every control back but the
-        // own-shop import, which it never touched.
+        QCOMPARE(TaobaoLines(m_folder.filePath(u"faults.csv"_s)).size(), 3 + summary.copied);
         QCOMPARE(list.selectedRows().size(), items.size());
-        QVERIFY(!frontend.commandEnabled.contains(u"Command13"_s));
-        for (auto it = frontend.commandEnabled.cbegin(); it != frontend.commandEnabled.cend();
-             ++it) {
-            QVERIFY2(it.value(), qPrintable(it.key()));
-        }
+        QCOMPARE(frontend.selections.size(), items.size());
+        QCOMPARE(frontend.commandEnabled, ControlsAfterARun());
     }
 
-    void taobao_linesPicturesAndDescriptionsAgree() {
+    void oneFailingEntry_headerAloneAndOneFailureLine_data() {
+        QTest::addColumn<QString>("note");
+        QTest::newRow("no page") << u"an empty answer"_s;
+        QTest::newRow("short description") << u"a description of two characters"_s;
+        QTest::newRow("no description") << u"a description whose page is missing"_s;
+    }
+    void oneFailingEntry_headerAloneAndOneFailureLine() {
+        QFETCH(QString, note);
+        const QJsonObject item = ItemWithNote(shopItems(faultShop), note);
+        QVERIFY(!item.isEmpty());
+        QVERIFY(!item[u"failureReason"_s].toString().isEmpty());
+        app::RecordingFrontend frontend;
+        const copyrun::CopyRunSummary summary =
+            run({item}, u"one-failing.csv"_s, app::OutputFormat::TaobaoAssistant, frontend);
+
+        QCOMPARE(summary.failed, 1);
+        QCOMPARE(TaobaoLines(m_folder.filePath(u"one-failing.csv"_s)).size(), 3);
+        QCOMPARE(FileBytes(summary.folders.failureList),
+                 web::ToGbk(FailureLine(item[u"id"_s].toString()) + u"\r\n"_s));
+        QCOMPARE(frontend.progress.last(), u"下载完成,共下载1个，成功下载0个，下载失败1个"_s);
+    }
+
+    void entryWithoutTitle_failsAlone() {
         QList<QJsonObject> items;
-        for (const QJsonObject& item : m_sandbox->shopItems(specialShop)) {
-            if (item[u"failureReason"_s].toString().isEmpty()) {
+        for (const QJsonObject& item : shopItems(ordinaryShop)) {
+            if (items.size() < 2 && item[u"failureReason"_s].toString().isEmpty()) {
                 items.append(item);
             }
         }
+        QCOMPARE(items.size(), 2);
+        // The first item's page without either place its title is read from.
+        const QString firstId = items.at(0)[u"id"_s].toString();
+        QString page = web::FetchPage(u"http://item.jd.com/%1.html"_s.arg(firstId), web::WaitShort);
+        QVERIFY(page.contains(u"<div id=\"name\">"_s) && page.contains(u"<title>"_s));
+        page.replace(u"<div id=\"name\">"_s, u"<div id=\"nameless\">"_s);
+        page.replace(u"<title>"_s, u"<title lang=\"zh\">"_s);
+        const QString untitledId = u"9"_s + firstId;
+        QVERIFY(QDir(m_overlay.path()).mkpath(u"item.jd.com"_s));
+        QFile file(m_overlay.filePath(u"item.jd.com/%1.html"_s.arg(untitledId)));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(web::ToGbk(page));
+        file.close();
+
+        urls::UrlList list;
+        list.append(urls::MakeEntry(firstId, QString()));
+        list.append(urls::MakeEntry(untitledId, QString()));
+        list.append(urls::MakeEntry(items.at(1)[u"id"_s].toString(), QString()));
+        app::RecordingFrontend frontend;
+        const copyrun::CopyRunSummary summary = copyrun::CopyRun(
+            list, SettingsFor(u"untitled.csv"_s, app::OutputFormat::TaobaoAssistant), frontend);
+
+        const QStringList lines = TaobaoLines(m_folder.filePath(u"untitled.csv"_s));
+        QCOMPARE(lines.size(), 3 + 2);
+        QCOMPARE(lines.at(3).section(u'\t', 0, 0), items.at(0)[u"title"_s].toString());
+        QCOMPARE(lines.at(4).section(u'\t', 0, 0), items.at(1)[u"title"_s].toString());
+        QCOMPARE(FileBytes(summary.folders.failureList),
+                 web::ToGbk(FailureLine(untitledId) + u"\r\n"_s));
+        QCOMPARE(frontend.progress.last(), u"下载完成,共下载3个，成功下载2个，下载失败1个"_s);
+        QCOMPARE(frontend.messages.size(), 1);
+        QVERIFY(frontend.messages.first().startsWith(u"有部分商品没有下载成功"_s));
+    }
+
+    void taobao_linesPicturesAndDescriptionsAgree() {
+        QList<QJsonObject> items = shopItems(specialShop);
+        QVERIFY(items.size() > 20);
         urls::UrlList list;
         Fill(list, items);
         app::RecordingFrontend frontend;
-        const copyrun::CopyRunSummary summary = copyrun::CopyRun(
-            list, SettingsFor(u"shop.csv"_s, app::OutputFormat::TaobaoAssistant), frontend);
+        copyrun::CopyRunSettings settings =
+            SettingsFor(u"shop.csv"_s, app::OutputFormat::TaobaoAssistant);
+        settings.options.shopCategoryIds = u",11,12,"_s;
+        const copyrun::CopyRunSummary summary = copyrun::CopyRun(list, settings, frontend);
         QCOMPARE(summary.copied, items.size());
         QCOMPARE(frontend.messages, QStringList{u"下载完成。"_s});
+        QCOMPARE(FileBytes(summary.folders.failureList), QByteArray());
 
         const QByteArray bytes = FileBytes(m_folder.filePath(u"shop.csv"_s));
         QVERIFY(bytes.startsWith("\xFF\xFE"));
@@ -129,26 +276,30 @@ private Q_SLOTS:
         QCOMPARE(lines.first(), u"version 1.00"_s);
         QCOMPARE(lines.size(), 3 + items.size());
         const QDir pictures(summary.folders.pictureFolder);
+        for (qsizetype row = 1; row < lines.size(); ++row) {
+            QCOMPARE(lines.at(row).split(u'\t').size(), 58);
+        }
         for (qsizetype row = 3; row < lines.size(); ++row) {
-            const QStringList cells = lines.at(row).split(u'\t');
-            QCOMPARE(cells.size(), 58);
-            // Each picture the column names is stored under its digest, unless it never
-            // downloaded: the sandbox serves every picture address that begins with "http://".
             const QJsonObject& item = items.at(row - 3);
-            const QStringList entries = cells.at(28).split(u';', Qt::SkipEmptyParts);
-            QVERIFY(entries.size() >= item[u"mainPictures"_s].toArray().size());
-            for (const QJsonValue picture : item[u"mainPictures"_s].toArray()) {
-                const QString address = picture.toString();
-                const QString digest = shop::Md5Hex(address).toLower();
-                QVERIFY2(cells.at(28).contains(digest + u":1:"_s), qPrintable(address));
-                if (address.startsWith(u"http://"_s)) {
-                    QVERIFY2(pictures.exists(digest + u".tbi"_s), qPrintable(address));
-                }
+            const QStringList cells = lines.at(row).split(u'\t');
+            QCOMPARE(cells.at(0), item[u"title"_s].toString());
+            QCOMPARE(cells.at(2), u"\",11,12,\""_s);
+            QCOMPARE(cells.at(28), PictureColumn(item));
+            // Each picture the column names is stored under its digest, unless the address is
+            // not fetched at all.
+            for (const QString& address : ListPictureAddresses(item)) {
+                QCOMPARE(pictures.exists(LowerDigest(address) + u".tbi"_s),
+                         address.startsWith(u"http://"_s));
             }
-            // Stored description pictures are referenced as local files that exist.
+            // The description is quoted, its own quotes doubled.
             const QString description = cells.at(20);
+            QVERIFY(description.size() > 2);
             QVERIFY(description.startsWith(u'"') && description.endsWith(u'"'));
-            QVERIFY(description.contains(u"FILE:///"_s + m_folder.path() + u"/shop/"_s));
+            QVERIFY(!description.mid(1, description.size() - 2).remove(u"\"\""_s).contains(u'"'));
+            // Stored description pictures are referenced as local files that exist.
+            const QString titleFolder =
+                u"FILE:///"_s + m_folder.path() + u"/shop/"_s + TitleFolder(item) + u'/';
+            QVERIFY2(description.contains(titleFolder), qPrintable(item[u"id"_s].toString()));
             static const QRegularExpression reference(u"FILE:///([^\"?) ]+)"_s);
             for (const QRegularExpressionMatch& match : reference.globalMatch(description)) {
                 const QString path = match.captured(1);
@@ -157,46 +308,106 @@ private Q_SLOTS:
         }
     }
 
-    void paipai_rowsAndDescriptionFiles() {
-        const QList<QJsonObject> items = m_sandbox->shopItems(faultShop);
-        urls::UrlList list;
-        Fill(list, items);
+    void descriptionPictures_data() {
+        QTest::addColumn<app::OutputFormat>("format");
+        QTest::newRow("taobao") << app::OutputFormat::TaobaoAssistant;
+        QTest::newRow("paipai") << app::OutputFormat::Paipai;
+    }
+    void descriptionPictures() {
+        QFETCH(app::OutputFormat, format);
+        const QJsonObject item = ItemWithNote(shopItems(specialShop), u"description pictures"_s);
+        QVERIFY(!item.isEmpty());
+        const QString csvName =
+            format == app::OutputFormat::Paipai ? u"pp-desc.csv"_s : u"tb-desc.csv"_s;
         app::RecordingFrontend frontend;
-        const copyrun::CopyRunSummary summary = copyrun::CopyRun(
-            list, SettingsFor(u"paipai.csv"_s, app::OutputFormat::Paipai), frontend);
-        QVERIFY(summary.copied > 0);
+        const copyrun::CopyRunSummary summary = run({item}, csvName, format, frontend);
+        QCOMPARE(summary.copied, 1);
 
+        QString description;
+        QString storedPrefix;
+        if (format == app::OutputFormat::Paipai) {
+            const QString file =
+                web::JoinPath(summary.folders.pictureFolder,
+                              copyrun::PaipaiDescriptionFileName(TitleFolder(item)));
+            description = web::FromGbk(FileBytes(file));
+            QVERIFY(description.endsWith(u"\r\n"_s));
+            storedPrefix = summary.folders.pictureFolder + u'/';
+        } else {
+            description = TaobaoLines(m_folder.filePath(csvName)).at(3).section(u'\t', 20, 20);
+            storedPrefix = u"FILE:///"_s + m_folder.path() + u'/' +
+                           summary.folders.pictureFolderName + u'/' + TitleFolder(item) + u'/';
+        }
+        bool someFailed = false;
+        for (const QJsonValue picture : item[u"descriptionPictures"_s].toArray()) {
+            const QString address = picture[u"address"_s].toString();
+            const QString stored =
+                storedPrefix + images::PictureFileName(address, images::PictureNameForm::Digest) +
+                u'.';
+            if (!picture[u"fails"_s].toBool()) {
+                QVERIFY2(description.contains(stored), qPrintable(address));
+                QVERIFY2(!description.contains(address), qPrintable(address));
+            } else {
+                someFailed = true;
+                QVERIFY2(!description.contains(stored), qPrintable(address));
+                // A failed picture stays unless it lies in the picture space, whose tags go.
+                QCOMPARE(description.contains(address), !address.contains(u"taobaocdn.com"_s));
+            }
+        }
+        QVERIFY(someFailed);
+        QVERIFY(!description.contains(u"taobaocdn.com"_s));
+    }
+
+    void paipai_rowsPictureNamesAndDescriptionFiles() {
+        const QList<QJsonObject> items = shopItems(specialShop);
+        app::RecordingFrontend frontend;
+        const copyrun::CopyRunSummary summary =
+            run(items, u"paipai.csv"_s, app::OutputFormat::Paipai, frontend);
+        QCOMPARE(summary.copied, items.size());
+
+        QVERIFY(FileBytes(m_folder.filePath(u"paipai.csv"_s)).startsWith("\xFF\xFE"));
         const QString text = UploadText(m_folder.filePath(u"paipai.csv"_s));
         QVERIFY(!text.contains(u'\n'));
+        QVERIFY(text.endsWith(u'\t'));
         const QStringList rows = text.split(u'\r');
-        QCOMPARE(rows.size(), 1 + summary.copied);
+        QCOMPARE(rows.size(), 1 + items.size());
         QCOMPARE(rows.first().count(u'\t'), 44);
-        const QStringList descriptionFiles =
-            QDir(summary.folders.pictureFolder).entryList({u"{*}.htm"_s}, QDir::Files);
+        QVERIFY(rows.first().startsWith(u"id\t商品名称\t"_s));
+
+        const QDir pictures(summary.folders.pictureFolder);
+        QSet<QString> titleFolders;
         for (qsizetype row = 1; row < rows.size(); ++row) {
+            const QJsonObject& item = items.at(row - 1);
             const QStringList cells = rows.at(row).split(u'\t');
             QCOMPARE(cells.size(), copyrun::PaipaiColumnCount + 1); // each cell ends in a tab
-            bool namesItsFile = false;
-            for (const QString& file : descriptionFiles) {
-                namesItsFile = namesItsFile || rows.at(row).contains(file);
+            QCOMPARE(cells.at(1), item[u"title"_s].toString());
+            // Up to five main pictures by their digest; a name with a type is a stored file.
+            const QJsonArray main = item[u"mainPictures"_s].toArray();
+            for (int n = 0; n < copyrun::PaipaiPictureCount; ++n) {
+                const QString name = cells.at(25 + n);
+                if (n >= main.size()) {
+                    QCOMPARE(name, QString());
+                    continue;
+                }
+                const QString address = main.at(n).toString();
+                QVERIFY2(name.startsWith(u'{' + LowerDigest(address) + u'}'), qPrintable(name));
+                if (address.startsWith(u"http://"_s) && !name.endsWith(u'.')) {
+                    QVERIFY2(pictures.exists(name), qPrintable(name));
+                }
             }
-            QVERIFY2(namesItsFile, qPrintable(cells.first()));
+            // The description file is named after the title folder; same titles share one.
+            titleFolders.insert(TitleFolder(item));
+            QCOMPARE(cells.at(30), copyrun::PaipaiDescriptionFileName(TitleFolder(item)));
+            QVERIFY2(pictures.exists(cells.at(30)), qPrintable(cells.at(30)));
         }
+        QVERIFY(titleFolders.size() < items.size());
+        QCOMPARE(pictures.entryList({u"{*}.htm"_s}, QDir::Files).size(), titleFolders.size());
     }
 
     void pictureProgress_countsListThenDescriptionPictures() {
-        QJsonObject item;
-        for (const QJsonObject& candidate : m_sandbox->shopItems(specialShop)) {
-            if (candidate[u"note"_s].toString().startsWith(u"colour blocks"_s)) {
-                item = candidate;
-            }
-        }
+        const QJsonObject item = ItemWithNote(shopItems(specialShop), u"colour blocks"_s);
         QVERIFY(!item.isEmpty());
-        urls::UrlList list;
-        Fill(list, {item});
         app::RecordingFrontend frontend;
-        copyrun::CopyRun(list, SettingsFor(u"one.csv"_s, app::OutputFormat::TaobaoAssistant),
-                         frontend);
+        run({item}, u"one.csv"_s, app::OutputFormat::TaobaoAssistant, frontend);
 
         QStringList pictureTexts;
         for (const QString& text : frontend.progress) {
@@ -204,11 +415,8 @@ private Q_SLOTS:
                 pictureTexts.append(text);
             }
         }
-        qsizetype listPictures = item[u"mainPictures"_s].toArray().size();
-        for (const QJsonValue property : item[u"properties"_s].toArray()) {
-            listPictures += property[u"picture"_s].toString().isEmpty() ? 0 : 1;
-        }
-        const qsizetype total = listPictures + item[u"descriptionPictures"_s].toArray().size();
+        const qsizetype total =
+            ListPictureAddresses(item).size() + item[u"descriptionPictures"_s].toArray().size();
         QCOMPARE(pictureTexts.size(), total);
         for (qsizetype k = 0; k < total; ++k) {
             QCOMPARE(
@@ -243,7 +451,7 @@ private Q_SLOTS:
         QVERIFY(frontend.messages.first().contains(m_folder.filePath(u"blocked.csv"_s)));
         QCOMPARE(m_sandbox->requests().size(), requestsBefore);
         QCOMPARE(FileBytes(summary.folders.failureList), QByteArray());
-        QVERIFY(frontend.commandEnabled.value(u"Command12"_s));
+        QCOMPARE(frontend.commandEnabled, ControlsAfterARun());
     }
 
     void emptyList_writesTheHeaderAlone() {

@@ -81,7 +81,9 @@ private Q_SLOTS:
         QFETCH(QString, expected);
         app::RunOptions options;
         options.removeJdLinks = removeJdLinks;
-        QCOMPARE(copyrun::RemoveJdLinks(u"x<a href=jd.com>ab</a>y"_s, options, marker), expected);
+        QStringList slots(66);
+        slots[36] = marker;
+        QCOMPARE(copyrun::RemoveJdLinks(u"x<a href=jd.com>ab</a>y"_s, options, slots), expected);
     }
 };
 

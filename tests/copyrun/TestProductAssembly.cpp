@@ -71,7 +71,6 @@ QStringList Slots() {
     slots[3] = u"md5"_s;
     slots[4] = u"2.0"_s;
     slots[5] = u"xml"_s;
-    slots[36] = u"item.jd.com"_s;
     slots[38] = u"data-desc-id=\""_s;
     slots[40] = QString();
     slots[41] = u"\""_s;
@@ -325,8 +324,7 @@ private Q_SLOTS:
         QCOMPARE(product.cells.cid, QString());
 
         copyrun::ReadProductDetails(sources, product);
-        QCOMPARE(product.cells.description, u"<p>本店 正品，包邮</p>"
-                                            u"<img src=\"http://img.jd.test/d/1.jpg\">看看</a>"_s);
+        QCOMPARE(product.cells.description, expectedDescription);
         QCOMPARE(product.cells.cid, u"1623"_s);
         QCOMPARE(product.cells.locationState, u"黑龙江"_s);
         QCOMPARE(product.cells.locationCity, u"哈尔滨"_s);

@@ -1,11 +1,23 @@
-// Finding a description's picture addresses, and where a run puts its files.
+// Storing a product's pictures: the list pictures, the description pictures and the references to
+// them, the tags with the picture host mark, and where a run puts its files.
+#include "UploadFileText.h"
+#include "copyrun/PaipaiCsv.h"
 #include "copyrun/RunFolders.h"
 #include "copyrun/RunPictures.h"
+#include "images/PictureFileName.h"
+#include "shop/Md5.h"
+#include "support/FixtureServer.h"
+#include "web/Network.h"
 #include "web/Paths.h"
 
+#include <QBuffer>
+#include <QDir>
+#include <QImage>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
+using namespace std::chrono_literals;
 
 namespace {
 
@@ -20,12 +32,92 @@ QStringList PictureSlots(const QString& backgroundStart = u"url("_s) {
     return slots;
 }
 
+QByteArray Jpeg(int width, int height) {
+    QImage image(width, height, QImage::Format_RGB32);
+    image.fill(QColor(200, 210, 220));
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "JPG", 95);
+    return bytes;
+}
+
+// Only the leading bytes tell the downloader a picture's type.
+const QByteArray gif = QByteArrayLiteral("GIF89a\x01\x00\x01\x00\x00\x00\x00;");
+
+const QString itemId = u"100123"_s;
+const QString taobaoItemPage = u"http://item.taobao.com/item.htm?id=100123"_s;
+const QString hostMark = u"taobaocdn"_s;
+
+// Description pictures: a JPEG, a GIF behind ".jpg", one that fails, one in the marketplace's
+// picture space that fails.
+const QString jpegAddress = u"http://img.jd.test/d/a.jpg"_s;
+const QString gifAddress = u"http://img.jd.test/d/g.jpg"_s;
+const QString failingAddress = u"http://img.jd.test/d/f.jpg"_s;
+const QString markedAddress = u"http://img.taobaocdn.test/m.jpg"_s;
+const QString description = u"<p><img src=\"%1\"><img src=\"%1\"></p><img src=\"%2\">"
+                            u"<img src=\"%3\"><img src=\"%4\">"_s.arg(
+                                jpegAddress, gifAddress, failingAddress, markedAddress);
+
+QString DigestName(const QString& address, const QString& type) {
+    return images::PictureFileName(address, images::PictureNameForm::Digest) + u'.' + type;
+}
+
 } // namespace
 
 class TestRunPictures : public QObject {
     Q_OBJECT
 
+    std::unique_ptr<testing::FixtureServer> m_server;
+    std::unique_ptr<QTemporaryDir> m_folder;
+
+    copyrun::PictureRun Run(app::OutputFormat format) const {
+        copyrun::PictureRun run;
+        run.format = format;
+        run.pictureFolder = m_folder->filePath(u"shop"_s);
+        run.pictureFolderName = u"shop"_s;
+        run.csvFolder = u"D:\\out"_s; // as the user typed it; only the references show it
+        run.descPictureMarker = u"<img"_s;
+        run.pictureHostMark = hostMark;
+        run.slots = PictureSlots();
+        return run;
+    }
+
+    static copyrun::Product DescriptionProduct() {
+        copyrun::Product product;
+        product.titleFolderName = u"衬衫"_s;
+        product.cells.description = description;
+        return product;
+    }
+
+    void serveDescriptionPictures() {
+        m_server->serve(jpegAddress, Jpeg(40, 30));
+        m_server->serve(gifAddress, gif);
+    }
+
+    // Stores product's description pictures as a run does; returns how often it showed progress.
+    int storeDescriptionPictures(const copyrun::PictureRun& run, copyrun::Product& product) {
+        int shown = 0;
+        const QStringList addresses =
+            copyrun::FindDescriptionPictures(run, product.cells.description);
+        copyrun::StoreDescriptionPictures(run, itemId, addresses, product, [&] { ++shown; });
+        product.cells.description = copyrun::RemoveHostMarkedTags(run, product.cells.description);
+        return shown;
+    }
+
 private Q_SLOTS:
+    void initTestCase() {
+        m_server = std::make_unique<testing::FixtureServer>();
+        QVERIFY(m_server->started());
+        web::SetWaitLimits({200ms, 400ms});
+    }
+    void cleanupTestCase() { m_server.reset(); }
+    void init() {
+        m_server->clear();
+        m_folder = std::make_unique<QTemporaryDir>();
+        QVERIFY(m_folder->isValid());
+    }
+
     void descriptionPictureAddresses_data() {
         QTest::addColumn<QString>("description");
         QTest::addColumn<QString>("marker");
@@ -48,6 +140,9 @@ private Q_SLOTS:
         QTest::newRow("tag without an address adds nothing")
             << u"<img alt=\"x\"><img src=\"%1\">"_s.arg(a) << u"<img"_s << u"p/"_s << PictureSlots()
             << a;
+        QTest::newRow("tag without its end reads on in what is left of the tag before")
+            << u"<img src=\"%1\" src=\"%2\"><img"_s.arg(a, b) << u"<img"_s << u"p/"_s
+            << PictureSlots() << a + u'\t' + b;
         QTest::newRow("empty background marker ends at once")
             << u"<img src=\"%1\">"_s.arg(a) << u"<img"_s << u"p/"_s << PictureSlots(QString()) << a;
         QTest::newRow("blank marker")
@@ -64,6 +159,186 @@ private Q_SLOTS:
         QFETCH(QStringList, slots);
         QFETCH(QString, expected);
         QCOMPARE(copyrun::DescriptionPictureAddresses(description, marker, mark, slots), expected);
+    }
+
+    void listPictures_taobao_storedAsDownloadedUnderTheirDigest() {
+        const QString jpeg = u"http://img.jd.test/n0/a.jpg"_s;
+        const QString page = u"http://img.jd.test/n0/page.jpg"_s;
+        const QString relative = u"//img.jd.test/n0/c.jpg"_s;
+        const QString missing = u"http://img.jd.test/n0/missing.jpg"_s;
+        const QByteArray jpegBytes = Jpeg(40, 30);
+        m_server->serve(jpeg, jpegBytes);
+        m_server->serve(page, "<html>not a picture</html>");
+
+        copyrun::Product product;
+        product.downloadList = {jpeg, page, relative, missing, QString()};
+        const copyrun::PictureRun run = Run(app::OutputFormat::TaobaoAssistant);
+        QCOMPARE(copyrun::ListPictureCount(run, product), 4);
+        int shown = 0;
+        QCOMPARE(copyrun::StoreListPictures(run, product, [&] { ++shown; }), QStringList());
+        QCOMPARE(shown, 4);
+
+        const QDir folder(run.pictureFolder);
+        const auto stored = [&](const QString& address) {
+            return folder.filePath(shop::Md5Hex(address).toLower() + u".tbi"_s);
+        };
+        QCOMPARE(FileBytes(stored(jpeg)), jpegBytes);
+        QCOMPARE(FileBytes(stored(page)), QByteArray("<html>not a picture</html>"));
+        QVERIFY(!QFileInfo::exists(stored(relative)));
+        QVERIFY(!QFileInfo::exists(stored(missing)));
+        QCOMPARE(folder.entryList(QDir::Files).size(), 2);
+        QVERIFY(!m_server->requestedAddresses().join(u' ').contains(u"/c.jpg"_s));
+    }
+
+    void listPictures_paipai_namedByTypeWithExtensionsForTheRow() {
+        QStringList pictures;
+        for (int n = 1; n <= 7; ++n) {
+            pictures << u"http://img.jd.test/n0/p%1.jpg"_s.arg(n);
+        }
+        pictures[2] = u"//img.jd.test/n0/relative.jpg"_s;
+        m_server->serve(pictures[0], Jpeg(40, 30));
+        m_server->serve(pictures[1], gif);
+        // pictures[3] fails: nothing is served for it.
+        for (int n = 4; n < 7; ++n) {
+            m_server->serve(pictures[n], Jpeg(40, 30));
+        }
+        copyrun::Product product;
+        product.cells.mainPictures = pictures.join(u';') + u';';
+        // The download list is the Taobao format's; Paipai stores the main pictures alone.
+        product.downloadList = {u"http://img.jd.test/n9/property.jpg"_s};
+
+        const copyrun::PictureRun run = Run(app::OutputFormat::Paipai);
+        QCOMPARE(copyrun::ListPictureCount(run, product), 7);
+        int shown = 0;
+        const QStringList extensions = copyrun::StoreListPictures(run, product, [&] { ++shown; });
+        QCOMPARE(shown, 7);
+        QCOMPARE(extensions,
+                 (QStringList{u".JPG"_s, u".GIF"_s, QString(), u"."_s, u".JPG"_s, u".JPG"_s}));
+
+        // The row names the stored files: every name with a type is a file in the folder.
+        const QDir folder(run.pictureFolder);
+        const QStringList names =
+            copyrun::PaipaiPictureNames(product.cells.mainPictures, extensions);
+        QCOMPARE(names.size(), 5);
+        QCOMPARE(names.at(1), u'{' + shop::Md5Hex(pictures[1]).toLower() + u"}.GIF"_s);
+        for (const QString& name : {names.at(0), names.at(1), names.at(4)}) {
+            QVERIFY2(folder.exists(name), qPrintable(name));
+        }
+        QVERIFY(folder.exists(u'{' + shop::Md5Hex(pictures[6]).toLower() + u"}.JPG"_s));
+        QCOMPARE(folder.entryList(QDir::Files).size(), 5);
+    }
+
+    void descriptionPictures_taobao_referencedInTheTitleFolder() {
+        serveDescriptionPictures();
+        const copyrun::PictureRun run = Run(app::OutputFormat::TaobaoAssistant);
+        copyrun::Product product = DescriptionProduct();
+        QCOMPARE(storeDescriptionPictures(run, product), 4);
+
+        const QString folder = u"FILE:///D:\\out/shop/衬衫/"_s;
+        const QString jpegReference = folder + DigestName(jpegAddress, u"JPG"_s);
+        const QString gifReference = folder + DigestName(gifAddress, u"GIF"_s);
+        // The failed picture in the picture space became the placeholder, whose address carries
+        // the mark too: its tag went with the tag removal.
+        QCOMPARE(product.cells.description,
+                 u"<p><img src=\"%1\"><img src=\"%1\"></p><img src=\"%2\"><img src=\"%3\">"_s.arg(
+                     jpegReference, gifReference, failingAddress));
+        const QDir titleFolder(m_folder->filePath(u"shop/衬衫"_s));
+        QVERIFY(titleFolder.exists(DigestName(jpegAddress, u"JPG"_s)));
+        QVERIFY(titleFolder.exists(DigestName(gifAddress, u"GIF"_s)));
+        QCOMPARE(titleFolder.entryList(QDir::Files).size(), 2);
+        // A failed picture is tried again after the marketplace's item page, then where its
+        // address lands.
+        const QStringList requests = m_server->requestedAddresses();
+        QCOMPARE(requests.count(taobaoItemPage), 2);
+        QVERIFY(requests.count(failingAddress) >= 3);
+        QCOMPARE(requests.count(jpegAddress), 1);
+    }
+
+    void descriptionPictures_taobao_placeholderStaysWithoutTheMark() {
+        const copyrun::PictureRun run = Run(app::OutputFormat::TaobaoAssistant);
+        copyrun::Product product = DescriptionProduct();
+        product.cells.description = u"<img src=\"http://img.taobaocdn.test/m.jpg\">"_s;
+        copyrun::PictureRun markedElsewhere = run;
+        markedElsewhere.pictureHostMark = u"img.taobaocdn.test"_s;
+        storeDescriptionPictures(markedElsewhere, product);
+        QCOMPARE(product.cells.description,
+                 u"<img src=\"%1\">"_s.arg(copyrun::PlaceholderPictureAddress()));
+    }
+
+    void descriptionPictures_paipai_fullPathsAndMarkedFailuresGone() {
+        serveDescriptionPictures();
+        const copyrun::PictureRun run = Run(app::OutputFormat::Paipai);
+        copyrun::Product product = DescriptionProduct();
+        QCOMPARE(storeDescriptionPictures(run, product), 4);
+
+        const QString jpegPath =
+            web::JoinPath(run.pictureFolder, DigestName(jpegAddress, u"JPG"_s));
+        const QString gifPath = web::JoinPath(run.pictureFolder, DigestName(gifAddress, u"GIF"_s));
+        QCOMPARE(product.cells.description,
+                 u"<p><img src=\"%1\"><img src=\"%1\"></p><img src=\"%2\"><img src=\"%3\">"
+                 u"<img src=\"\">"_s.arg(jpegPath, gifPath, failingAddress));
+        QVERIFY(QFileInfo::exists(jpegPath));
+        QVERIFY(QFileInfo::exists(gifPath));
+        QVERIFY(!QFileInfo::exists(m_folder->filePath(u"shop/衬衫"_s)));
+        // One attempt each.
+        const QStringList requests = m_server->requestedAddresses();
+        QCOMPARE(requests.count(taobaoItemPage), 0);
+        QCOMPARE(requests.count(failingAddress), 1);
+    }
+
+    void skipDescriptionPictures_keepsTheDescription() {
+        serveDescriptionPictures();
+        copyrun::PictureRun run = Run(app::OutputFormat::TaobaoAssistant);
+        run.skipDescriptionPictures = true;
+        copyrun::Product product = DescriptionProduct();
+        QCOMPARE(storeDescriptionPictures(run, product), 0);
+        QCOMPARE(product.cells.description, description);
+        QVERIFY(m_server->requestedAddresses().isEmpty());
+        QVERIFY(!QFileInfo::exists(run.pictureFolder));
+    }
+
+    void removeHostMarkedTags_data() {
+        QTest::addColumn<QString>("mark");
+        QTest::addColumn<bool>("skip");
+        QTest::addColumn<QString>("expected");
+        const QString text = u"a<img src=\"http://img.taobaocdn.test/1.jpg\">b<i>c</i>"_s;
+        QTest::newRow("tags with the mark go") << hostMark << false << u"ab<i>c</i>"_s;
+        QTest::newRow("mark not in the text") << u"360buyimg"_s << false << text;
+        QTest::newRow("blank mark") << u"  "_s << false << text;
+        QTest::newRow("description pictures skipped") << hostMark << true << text;
+    }
+    void removeHostMarkedTags() {
+        QFETCH(QString, mark);
+        QFETCH(bool, skip);
+        QFETCH(QString, expected);
+        copyrun::PictureRun run = Run(app::OutputFormat::TaobaoAssistant);
+        run.pictureHostMark = mark;
+        run.skipDescriptionPictures = skip;
+        QCOMPARE(copyrun::RemoveHostMarkedTags(
+                     run, u"a<img src=\"http://img.taobaocdn.test/1.jpg\">b<i>c</i>"_s),
+                 expected);
+    }
+
+    void watermark_marksDescriptionPicturesOnly() {
+        const QByteArray picture = Jpeg(300, 200);
+        const QString listAddress = u"http://img.jd.test/n0/list.jpg"_s;
+        m_server->serve(listAddress, picture);
+        m_server->serve(jpegAddress, picture);
+        copyrun::PictureRun run = Run(app::OutputFormat::TaobaoAssistant);
+        run.useWatermark = true;
+        copyrun::Product product = DescriptionProduct();
+        product.downloadList = {listAddress, QString()};
+        product.cells.description = u"<img src=\"%1\">"_s.arg(jpegAddress);
+
+        copyrun::StoreListPictures(run, product, [] {});
+        storeDescriptionPictures(run, product);
+        const QString listFile =
+            web::JoinPath(run.pictureFolder, images::ListPictureFileName(listAddress));
+        const QString descriptionFile =
+            m_folder->filePath(u"shop/衬衫/"_s + DigestName(jpegAddress, u"JPG"_s));
+        QCOMPARE(FileBytes(listFile), picture);
+        QVERIFY(QFileInfo::exists(descriptionFile));
+        QVERIFY(FileBytes(descriptionFile) != picture);
     }
 
     void runFolders_data() {
@@ -94,5 +369,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TestRunPictures)
+QTEST_MAIN(TestRunPictures)
 #include "TestRunPictures.moc"

@@ -2,6 +2,7 @@
 #include "app/cli/Cli.h"
 #include "app/cli/Commands.h"
 #include "app/cli/VendorParameters.h"
+#include "copyrun/DescriptionAdjustments.h"
 #include "copyrun/ProductAssembly.h"
 #include "web/VendorServer.h"
 
@@ -56,6 +57,8 @@ int RunItem(const QStringList& arguments) {
 
     // The pictures are not stored here, so the description keeps its web addresses.
     copyrun::Product product = copyrun::ReadProductContent(sources);
+    product.cells.description =
+        copyrun::RemoveJdLinks(product.cells.description, sources.options, sources.vendor.slots);
     copyrun::ReadProductDetails(sources, product);
 
     PrintCells(product.cells);
