@@ -1,0 +1,31 @@
+// The users' legacy code page in both directions.
+#include "web/Gbk.h"
+
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+class TestGbk : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void toGbk_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::newRow("chinese and ascii") << u"中a"_s << QByteArray("\xD6\xD0\x61");
+        QTest::newRow("euro sign of code page 936") << u"\u20AC"_s << QByteArray("\x80");
+        QTest::newRow("not in GBK becomes ?") << u"a\u0E01b"_s << QByteArray("a?b");
+        QTest::newRow("a surrogate pair is one ?") << u"a\U0001F600b"_s << QByteArray("a?b");
+    }
+    void toGbk() {
+        QFETCH(QString, text);
+        QFETCH(QByteArray, bytes);
+        QCOMPARE(web::ToGbk(text), bytes);
+        if (!bytes.contains('?')) {
+            QCOMPARE(web::FromGbk(bytes), text);
+        }
+    }
+};
+
+QTEST_GUILESS_MAIN(TestGbk)
+#include "TestGbk.moc"

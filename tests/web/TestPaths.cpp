@@ -1,0 +1,53 @@
+// Joining paths, the program folder and the test for an existing file.
+#include "web/Paths.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+class TestPaths : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void joinPath_data() {
+        QTest::addColumn<QString>("folder");
+        QTest::addColumn<QString>("joined");
+        const QString sep = QDir::separator();
+        QTest::newRow("folder") << u"/data/tool"_s << u"/data/tool"_s + sep + u"a.txt"_s;
+        QTest::newRow("root") << u"/"_s << u"/a.txt"_s;
+        QTest::newRow("drive root") << u"D:\\"_s << u"D:\\a.txt"_s;
+        QTest::newRow("no folder") << QString() << u"a.txt"_s;
+    }
+    void joinPath() {
+        QFETCH(QString, folder);
+        QFETCH(QString, joined);
+        QCOMPARE(web::JoinPath(folder, u"a.txt"_s), joined);
+    }
+
+    void programFile_isInTheFolderSet() {
+        QTemporaryDir home;
+        web::SetProgramFolder(home.path());
+        const QString file = web::ProgramFile(u"re.txt"_s);
+        const QString folder = web::ProgramFolder();
+        web::SetProgramFolder(QString());
+        QCOMPARE(folder, home.path());
+        QCOMPARE(file, web::JoinPath(home.path(), u"re.txt"_s));
+        QVERIFY(web::ProgramFolder() != home.path());
+    }
+
+    void fileExists() {
+        QTemporaryDir folder;
+        QFile file(folder.filePath(u"here.txt"_s));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.close();
+        QVERIFY(web::FileExists(file.fileName()));
+        QVERIFY(!web::FileExists(folder.filePath(u"missing.txt"_s)));
+        QVERIFY(!web::FileExists(folder.path())); // a folder is no file
+    }
+};
+
+QTEST_GUILESS_MAIN(TestPaths)
+#include "TestPaths.moc"
