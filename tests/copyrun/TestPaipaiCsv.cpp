@@ -56,7 +56,7 @@ class TestPaipaiCsv : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
-    void header_aloneIsByteOrderMarkAndCaptionsWithoutLineEnd() {
+    void header_isByteOrderMarkAndCaptionsWithoutLineEnd() {
         QTemporaryDir dir;
         const QString path = dir.filePath(u"shop.csv"_s);
         copyrun::UploadFile file;
@@ -64,37 +64,19 @@ private Q_SLOTS:
         QVERIFY(copyrun::WritePaipaiHeader(file));
         file.close();
 
-        QVERIFY(FileBytes(path).startsWith("\xFF\xFE"));
+        const QString captions =
+            u"id\t商品名称\t出售方式\t商品类目\t店铺类目\t商品数量\t商品重量\t有效期\t定时上架\t"
+            u"新旧程度\t价格\t加价幅度\t省\t市\t运费承担\t平邮\t快递\tEMS\t购买限制\t付款方式\t"
+            u"有发票\t有保修\t支持财付通\t自动重发\t错误原因\t图片\t图片2\t图片3\t图片4\t图片5\t"
+            u"商品详情\t上架选项\t皮肤风格\t属性\t诚保\t假一陪三\t橱窗\t库存属性\t产品ID\t商家编码"
+            u"\t"
+            u"尺码对照表\t版本\t货到付款运费模板\t快速发货\t7天免邮包退"_s;
+        QCOMPARE(captions.count(u'\t'), 44);
         const QString text = UploadText(path);
-        QCOMPARE(text.count(u'\t'), 44);
-        QVERIFY(!text.contains(u'\r'));
-        QVERIFY(!text.contains(u'\n'));
-        QVERIFY(text.startsWith(u"id\t商品名称\t出售方式\t"_s));
-        QVERIFY(text.endsWith(u"\t快速发货\t7天免邮包退"_s));
-    }
-
-    void header_captions_data() {
-        QTest::addColumn<int>("column");
-        QTest::addColumn<QString>("caption");
-        QTest::newRow("price") << 10 << u"价格"_s;
-        QTest::newRow("city") << 13 << u"市"_s;
-        QTest::newRow("express before EMS") << 16 << u"快递"_s;
-        QTest::newRow("EMS") << 17 << u"EMS"_s;
-        QTest::newRow("first picture") << 25 << u"图片"_s;
-        QTest::newRow("fifth picture") << 29 << u"图片5"_s;
-        QTest::newRow("description") << 30 << u"商品详情"_s;
-        QTest::newRow("version") << 41 << u"版本"_s;
-        QTest::newRow("cash on delivery") << 42 << u"货到付款运费模板"_s;
-    }
-    void header_captions() {
-        QFETCH(int, column);
-        QFETCH(QString, caption);
-        QTemporaryDir dir;
-        const QString path = dir.filePath(u"shop.csv"_s);
-        copyrun::UploadFile file;
-        QVERIFY(file.create(path));
-        QVERIFY(copyrun::WritePaipaiHeader(file));
-        QCOMPARE(UploadText(path).split(u'\t').at(column), caption);
+        QCOMPARE(text.split(u'\t'), captions.split(u'\t'));
+        QCOMPARE(text, captions);
+        QCOMPARE(FileBytes(path).left(2), QByteArray("\xFF\xFE"));
+        QCOMPARE(FileBytes(path).size(), 2 + 2 * captions.size());
     }
 
     void row_plainProductBytes() {

@@ -39,7 +39,7 @@ class TestTaobaoCsv : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
-    void header_aloneIsByteOrderMarkAndThreeLines() {
+    void header_isByteOrderMarkAndThreeLines() {
         QTemporaryDir dir;
         const QString path = dir.filePath(u"shop.csv"_s);
         copyrun::UploadFile file;
@@ -47,48 +47,38 @@ private Q_SLOTS:
         QVERIFY(copyrun::WriteTaobaoHeader(file));
         file.close();
 
-        const QByteArray bytes = FileBytes(path);
-        QVERIFY(bytes.startsWith("\xFF\xFE"));
-        const QString text = UploadText(path);
-        QVERIFY(!text.contains(u'\r'));
-        QVERIFY(text.endsWith(u"\t7天退货\t宝贝卖点\n"_s));
-        QCOMPARE(text.count(u'\n'), 3);
-        const QStringList lines = text.split(u'\n');
-        QCOMPARE(lines.at(0), u"version 1.00"_s);
-        QCOMPARE(lines.at(1).split(u'\t').size(), copyrun::TaobaoColumnCount);
-        QCOMPARE(lines.at(2).split(u'\t').size(), copyrun::TaobaoColumnCount);
-        QCOMPARE(lines.at(3), QString());
-    }
+        const QString names =
+            u"title\tcid\tseller_cids\tstuff_status\tlocation_state\tlocation_city\t"
+            u"item_type\tprice\tauction_increment\tnum\tvalid_thru\tfreight_payer\t"
+            u"post_fee\tems_fee\texpress_fee\thas_invoice\thas_warranty\t"
+            u"approve_status\thas_showcase\tlist_time\tdescription\tcateProps\t"
+            u"postage_id\thas_discount\tmodified\tupload_fail_msg\tpicture_status\t"
+            u"auction_point\tpicture\tvideo\tskuProps\tinputPids\tinputValues\t"
+            u"outer_id\tpropAlias\tauto_fill\tnum_id\tlocal_cid\tnavigation_type\t"
+            u"user_name\tsyncStatus\tis_lighting_consigment\tis_xinpin\tfoodparame\t"
+            u"features\tbuyareatype\tglobal_stock_type\tglobal_stock_country\t"
+            u"sub_stock_type\titem_size\titem_weight\tsell_promise\t"
+            u"custom_design_flag\twireless_desc\tbarcode\tsku_barcode\tnewprepay\t"
+            u"subtitle"_s;
+        const QString captions =
+            u"宝贝名称\t宝贝类目\t店铺类目\t新旧程度\t省\t城市\t出售方式\t宝贝价格\t加价幅度\t"
+            u"宝贝数量\t有效期\t运费承担\t平邮\tEMS\t快递\t发票\t保修\t放入仓库\t橱窗推荐\t"
+            u"开始时间\t宝贝描述\t宝贝属性\t邮费模版ID\t会员打折\t修改时间\t上传状态\t图片状态\t"
+            u"返点比例\t新图片\t视频\t销售属性组合\t用户输入ID串\t用户输入名-值对\t商家编码\t"
+            u"销售属性别名\t代充类型\t数字ID\t本地ID\t宝贝分类\t账户名称\t宝贝状态\t闪电发货\t"
+            u"新品\t食品专项\t尺码库\t采购地\t库存类型\t国家地区\t库存计数\t物流体积\t物流重量\t"
+            u"退换货承诺\t定制工具\t无线详情\t商品条形码\tsku 条形码\t7天退货\t宝贝卖点"_s;
+        QCOMPARE(names.split(u'\t').size(), copyrun::TaobaoColumnCount);
+        QCOMPARE(captions.split(u'\t').size(), copyrun::TaobaoColumnCount);
+        const QString expected = u"version 1.00\n"_s + names + u'\n' + captions + u'\n';
 
-    void header_columns_data() {
-        QTest::addColumn<int>("column");
-        QTest::addColumn<QString>("name");
-        QTest::addColumn<QString>("caption");
-        QTest::newRow("first") << 0 << u"title"_s << u"宝贝名称"_s;
-        QTest::newRow("seller_cids") << 2 << u"seller_cids"_s << u"店铺类目"_s;
-        QTest::newRow("ems_fee") << 13 << u"ems_fee"_s << u"EMS"_s;
-        QTest::newRow("description") << 20 << u"description"_s << u"宝贝描述"_s;
-        QTest::newRow("postage_id") << 22 << u"postage_id"_s << u"邮费模版ID"_s;
-        QTest::newRow("picture") << 28 << u"picture"_s << u"新图片"_s;
-        QTest::newRow("inputValues") << 32 << u"inputValues"_s << u"用户输入名-值对"_s;
-        QTest::newRow("propAlias") << 34 << u"propAlias"_s << u"销售属性别名"_s;
-        QTest::newRow("user_name") << 39 << u"user_name"_s << u"账户名称"_s;
-        QTest::newRow("lighting") << 41 << u"is_lighting_consigment"_s << u"闪电发货"_s;
-        QTest::newRow("sku_barcode") << 55 << u"sku_barcode"_s << u"sku 条形码"_s;
-        QTest::newRow("last") << 57 << u"subtitle"_s << u"宝贝卖点"_s;
-    }
-    void header_columns() {
-        QFETCH(int, column);
-        QFETCH(QString, name);
-        QFETCH(QString, caption);
-        QTemporaryDir dir;
-        const QString path = dir.filePath(u"shop.csv"_s);
-        copyrun::UploadFile file;
-        QVERIFY(file.create(path));
-        QVERIFY(copyrun::WriteTaobaoHeader(file));
-        const QStringList lines = UploadText(path).split(u'\n');
-        QCOMPARE(lines.at(1).split(u'\t').at(column), name);
-        QCOMPARE(lines.at(2).split(u'\t').at(column), caption);
+        const QString text = UploadText(path);
+        // Line by line and cell by cell first, so that a failure names the column.
+        QCOMPARE(text.split(u'\n').value(1).split(u'\t'), names.split(u'\t'));
+        QCOMPARE(text.split(u'\n').value(2).split(u'\t'), captions.split(u'\t'));
+        QCOMPARE(text, expected);
+        QCOMPARE(FileBytes(path).left(2), QByteArray("\xFF\xFE"));
+        QCOMPARE(FileBytes(path).size(), 2 + 2 * expected.size());
     }
 
     void row_plainProductBytes() {
