@@ -19,6 +19,7 @@ public:
     QList<FileRequest> fileRequests;
     QList<int> selections;
     QMap<QString, bool> commandEnabled; ///< the last state each command was set to
+    QStringList commandChanges;         ///< every change in order, as "Command12 off" or "… on"
     QStringList openedAddresses;
 
     QQueue<bool> answers;      ///< an empty queue answers Cancel
@@ -38,6 +39,7 @@ public:
     void selectEntry(int index) override { selections.append(index); }
     void setCommandEnabled(const QString& command, bool enabled) override {
         commandEnabled[command] = enabled;
+        commandChanges.append(command + (enabled ? QStringLiteral(" on") : QStringLiteral(" off")));
     }
     void openInBrowser(const QString& address) override { openedAddresses.append(address); }
 };

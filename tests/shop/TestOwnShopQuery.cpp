@@ -106,7 +106,7 @@ private Q_SLOTS:
             QVERIFY(!server.requestedAddresses().isEmpty());
         } else {
             QCOMPARE(frontend.messages, QStringList{shop::OwnShopAddressMessage()});
-            QVERIFY(frontend.commandEnabled.isEmpty());
+            QVERIFY(frontend.commandChanges.isEmpty());
             QVERIFY(server.requestedAddresses().isEmpty());
         }
     }
@@ -159,9 +159,8 @@ private Q_SLOTS:
         QCOMPARE(outcome.categories.at(2).id, u"13"_s);
         QCOMPARE(outcome.shopLocation, shopLocation);
         QVERIFY(frontend.messages.isEmpty());
-        QCOMPARE(frontend.commandEnabled.keys(), (QStringList{u"Command10"_s, u"Command13"_s}));
-        QVERIFY(frontend.commandEnabled.value(u"Command10"_s));
-        QVERIFY(frontend.commandEnabled.value(u"Command13"_s));
+        QCOMPARE(frontend.commandChanges, (QStringList{u"Command10 off"_s, u"Command13 off"_s,
+                                                       u"Command10 on"_s, u"Command13 on"_s}));
     }
 
     void query_withoutAnyPage_goesOnToItsEnd() {
@@ -174,7 +173,8 @@ private Q_SLOTS:
         QVERIFY(outcome.categories.isEmpty());
         QVERIFY(outcome.shopLocation.isEmpty());
         QVERIFY(frontend.messages.isEmpty());
-        QVERIFY(frontend.commandEnabled.value(u"Command13"_s));
+        QCOMPARE(frontend.commandChanges, (QStringList{u"Command10 off"_s, u"Command13 off"_s,
+                                                       u"Command10 on"_s, u"Command13 on"_s}));
     }
 
     void query_againstTheSandboxShops() {
