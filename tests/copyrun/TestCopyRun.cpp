@@ -454,6 +454,33 @@ private Q_SLOTS:
         QCOMPARE(frontend.commandEnabled, ControlsAfterARun());
     }
 
+    void writeFailingMidRun_stopsWithAMessage() {
+        if (!QFileInfo::exists(u"/dev/full"_s)) {
+            QSKIP("needs /dev/full, a file every write to fails");
+        }
+        // The failure list takes the file name but refuses every line.
+        const QString failureList = m_folder.filePath(u"full/未下载成功的商品网址.txt"_s);
+        QVERIFY(QDir(m_folder.path()).mkpath(u"full"_s));
+        QVERIFY(QFile::link(u"/dev/full"_s, failureList));
+        const QList<QJsonObject> faults = shopItems(faultShop);
+        const QJsonObject failing = ItemWithNote(faults, u"an empty answer"_s);
+        const QJsonObject good = ItemWithNote(faults, u"a redirect"_s);
+        QVERIFY(!failing.isEmpty() && !good.isEmpty());
+        urls::UrlList list;
+        Fill(list, {failing, good});
+        app::RecordingFrontend frontend;
+        const copyrun::CopyRunSummary summary = copyrun::CopyRun(
+            list, SettingsFor(u"full.csv"_s, app::OutputFormat::TaobaoAssistant), frontend);
+
+        QVERIFY(summary.started && !summary.completed);
+        QCOMPARE(list.selectedRows(), QList<int>{0});
+        QCOMPARE(TaobaoLines(m_folder.filePath(u"full.csv"_s)).size(), 3);
+        QCOMPARE(frontend.progress.last(), u"下载完成,共下载2个，成功下载0个，下载失败1个"_s);
+        QCOMPARE(frontend.messages, QStringList{u"无法写入%1，下载已停止"_s.arg(
+                                        QDir::toNativeSeparators(failureList))});
+        QCOMPARE(frontend.commandEnabled, ControlsAfterARun());
+    }
+
     void emptyList_writesTheHeaderAlone() {
         urls::UrlList list;
         app::RecordingFrontend frontend;
