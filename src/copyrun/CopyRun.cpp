@@ -48,7 +48,7 @@ QString FetchRunParameter(const QString& path) {
                           web::WaitLong);
 }
 
-// What the run stores every product's pictures with, the two run parameters included.
+// What the run stores every product's pictures with, but for the two run parameters.
 PictureRun PictureRunFor(const CopyRunSettings& settings, const RunFolders& folders) {
     const app::RunOptions& options = settings.options;
     PictureRun run;
@@ -63,9 +63,6 @@ PictureRun PictureRunFor(const CopyRunSettings& settings, const RunFolders& fold
     if (options.useWatermark) {
         run.watermarkPicture = images::WatermarkPictureFor(settings.watermark);
     }
-    const QString& serverFolder = settings.vendor.serverFolder;
-    run.descPictureMarker = FetchRunParameter(web::vendor::DescriptionPictureMarker(serverFolder));
-    run.pictureHostMark = FetchRunParameter(web::vendor::PictureHostMark(serverFolder));
     return run;
 }
 
@@ -219,7 +216,11 @@ CopyRunSummary CopyRun(urls::UrlList& list, const CopyRunSettings& settings,
     summary.started = output.create(summary.folders);
     if (summary.started) {
         frontend.setProgress(u"开始下载商品内容..."_s);
-        const PictureRun pictures = PictureRunFor(settings, summary.folders);
+        PictureRun pictures = PictureRunFor(settings, summary.folders);
+        const QString& serverFolder = settings.vendor.serverFolder;
+        pictures.descPictureMarker =
+            FetchRunParameter(web::vendor::DescriptionPictureMarker(serverFolder));
+        pictures.pictureHostMark = FetchRunParameter(web::vendor::PictureHostMark(serverFolder));
         ProductCopy product(settings, pictures, output, summary, frontend);
         summary.total = list.count();
         summary.completed = true;
