@@ -29,11 +29,14 @@ SandboxServer::SandboxServer(const QStringList& extraArguments, bool useAsProxy)
     m_port = static_cast<quint16>(m_process.readLine().trimmed().toUInt());
     if (m_port != 0 && useAsProxy) {
         web::UseProxy(QUrl(proxyAddress()));
+        m_isProxy = true;
     }
 }
 
 SandboxServer::~SandboxServer() {
-    web::UseProxy(QUrl());
+    if (m_isProxy) {
+        web::UseProxy(QUrl());
+    }
     m_process.kill();
     m_process.waitForFinished(5000);
 }

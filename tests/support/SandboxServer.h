@@ -11,7 +11,7 @@ namespace testing {
 class SandboxServer {
 public:
     /// Starts the sandbox with extraArguments and, unless told otherwise, routes the program's
-    /// requests through it. started() tells whether it came up.
+    /// requests through it (until it stops). started() tells whether it came up.
     explicit SandboxServer(const QStringList& extraArguments = {}, bool useAsProxy = true);
     ~SandboxServer();
 
@@ -36,6 +36,7 @@ private:
     QTemporaryDir m_folder;
     QProcess m_process;
     quint16 m_port = 0;
+    bool m_isProxy = false;
 };
 
 } // namespace testing
