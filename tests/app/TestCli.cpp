@@ -172,6 +172,8 @@ private Q_SLOTS:
                                           u"--csv"_s, m_folder.filePath(u"some.csv"_s)});
         QCOMPARE(run.exitCode, 1);
         QVERIFY2(run.out.contains(u"copied: 1, failed: 1\n"_s), qPrintable(run.out));
+        // The gateway was asked for the copied product; its secret shows nowhere.
+        QVERIFY(!run.out.contains(u"ijdcm"_s) && !run.err.contains(u"ijdcm"_s));
     }
 
     void copy_thatCannotStart_exitsWithTwo_data() {
