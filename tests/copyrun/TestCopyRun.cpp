@@ -191,6 +191,14 @@ private Q_SLOTS:
         QCOMPARE(list.selectedRows().size(), items.size());
         QCOMPARE(frontend.selections.size(), items.size());
         QCOMPARE(frontend.commandEnabled, ControlsAfterARun());
+        // Every control went off for the run; all but the own-shop import came back after it.
+        const QStringList& changes = frontend.commandChanges;
+        QCOMPARE(changes.first(), u"Command12 off"_s);
+        for (const auto& [name, enabledAfter] : ControlsAfterARun().asKeyValueRange()) {
+            const qsizetype off = changes.indexOf(name + u" off"_s);
+            QVERIFY2(off >= 0, qPrintable(name));
+            QCOMPARE(changes.indexOf(name + u" on"_s) > off, enabledAfter);
+        }
     }
 
     void oneFailingEntry_headerAloneAndOneFailureLine_data() {
