@@ -1,4 +1,5 @@
-// The command-line front end: global options, the command table, exit codes.
+// The command-line front end: global options, the command table, exit codes, and the reading
+// and refusing of command lines that every command shares.
 #pragma once
 
 #include "app/RunOptions.h"
