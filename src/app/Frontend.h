@@ -30,4 +30,13 @@ public:
     virtual void openInBrowser(const QString& address) = 0;
 };
 
+/// Enables or disables every control named in controls (texts or UTF-16 literals), as a command
+/// does with the controls that could disturb it while it runs.
+template <typename Controls>
+void SetControlsEnabled(Frontend& frontend, const Controls& controls, bool enabled) {
+    for (const auto& control : controls) {
+        frontend.setCommandEnabled(QStringView(control).toString(), enabled);
+    }
+}
+
 } // namespace app

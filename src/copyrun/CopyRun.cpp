@@ -35,12 +35,6 @@ const QStringList runControls{
     u"Check4"_s,   u"Check5"_s,    u"Check6"_s,    u"Check8"_s,    u"Option2"_s,  u"Option3"_s,
     u"Text13"_s,   u"Text14"_s,    u"Text15"_s};
 
-void SetRunControlsEnabled(app::Frontend& frontend, bool enabled) {
-    for (const QString& control : runControls) {
-        frontend.setCommandEnabled(control, enabled);
-    }
-}
-
 // A run parameter: the whole answer of a vendor page, untrimmed; "" when it does not answer.
 QString FetchRunParameter(const QString& path) {
     const QString query = u"?it="_s + QString::number(QRandomGenerator::global()->bounded(1000000));
@@ -209,7 +203,7 @@ CopyRunSummary CopyRun(urls::UrlList& list, const CopyRunSettings& settings,
     if (!QFileInfo::exists(summary.folders.pictureFolder)) {
         QDir().mkpath(summary.folders.pictureFolder);
     }
-    SetRunControlsEnabled(frontend, false);
+    app::SetControlsEnabled(frontend, runControls, false);
     frontend.setCommandEnabled(u"Command13"_s, false);
 
     RunOutput output(options);
@@ -235,7 +229,7 @@ CopyRunSummary CopyRun(urls::UrlList& list, const CopyRunSettings& settings,
     }
     output.close();
 
-    SetRunControlsEnabled(frontend, true);
+    app::SetControlsEnabled(frontend, runControls, true);
     frontend.setCommandEnabled(u"Command12"_s, true);
     if (summary.started) {
         ShowEnd(summary, output.failedPath(), frontend);

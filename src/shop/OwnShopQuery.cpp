@@ -17,12 +17,6 @@ namespace shop {
 
 namespace {
 
-void SetBusy(app::Frontend& frontend, bool busy) {
-    for (const char16_t* command : OwnShopBusyCommands) {
-        frontend.setCommandEnabled(QString::fromUtf16(command), !busy);
-    }
-}
-
 // A page with the second chance at the address it lands on when the answer is blank.
 QString FetchWithSecondChance(const QString& address, int waitMode) {
     const QString page = web::FetchPage(address, waitMode);
@@ -69,7 +63,7 @@ OwnShopOutcome QueryOwnShop(const QString& address, const QString& serverFolder,
         return outcome;
     }
     outcome.ran = true;
-    SetBusy(frontend, true);
+    app::SetControlsEnabled(frontend, OwnShopBusyCommands, false);
     const QStringList markers = FetchShopPageMarkers(serverFolder);
 
     const QString page = FetchWithSecondChance(
@@ -83,7 +77,7 @@ OwnShopOutcome QueryOwnShop(const QString& address, const QString& serverFolder,
     outcome.shopLocation =
         SplitShopLocation(web::DecodeEntities(copyrun::ReadItemField(itemId, u"spdz"_s)));
 
-    SetBusy(frontend, false);
+    app::SetControlsEnabled(frontend, OwnShopBusyCommands, true);
     return outcome;
 }
 

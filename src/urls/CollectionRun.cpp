@@ -57,7 +57,7 @@ CollectionOutcome CollectionRun::run(const QString& modeText, const QString& add
     if (refuse(mode, address)) {
         return m_outcome;
     }
-    setBusy(true);
+    app::SetControlsEnabled(m_frontend, CollectionBusyControls, false);
     m_parameters = FetchCollectionParameters(serverFolder);
     m_idSet = u","_s;
     for (const QString& entry : m_list.entries()) {
@@ -90,7 +90,7 @@ CollectionOutcome CollectionRun::run(const QString& modeText, const QString& add
                             u"条记录，重复记录"_s + QString::number(m_outcome.duplicates) + u"条"_s;
     }
     m_frontend.setProgress(m_outcome.summary);
-    setBusy(false);
+    app::SetControlsEnabled(m_frontend, CollectionBusyControls, true);
     return m_outcome;
 }
 
@@ -108,12 +108,6 @@ bool CollectionRun::refuse(CollectionMode mode, const QString& address) {
         return true;
     }
     return false;
-}
-
-void CollectionRun::setBusy(bool busy) {
-    for (const char16_t* control : CollectionBusyControls) {
-        m_frontend.setCommandEnabled(QString::fromUtf16(control), !busy);
-    }
 }
 
 void CollectionRun::collectItem(const QString& address) {

@@ -70,7 +70,6 @@ public:
 
 private:
     bool refuse(CollectionMode mode, const QString& address);
-    void setBusy(bool busy);
     void collectItem(const QString& address);
     void collectShop(const QString& address);
     void collectCategory(const QString& address);

@@ -17,16 +17,6 @@ using namespace Qt::StringLiterals;
 
 namespace urls {
 
-namespace {
-
-void SetBusy(app::Frontend& frontend, bool busy) {
-    for (const char16_t* command : ImportBusyCommands) {
-        frontend.setCommandEnabled(QString::fromUtf16(command), !busy);
-    }
-}
-
-} // namespace
-
 ImportOutcome ImportUrlFile(UrlList& list, app::Frontend& frontend) {
     ImportOutcome outcome;
     const QString path = frontend.chooseFile(
@@ -35,7 +25,7 @@ ImportOutcome ImportUrlFile(UrlList& list, app::Frontend& frontend) {
         return outcome;
     }
     outcome.ran = true;
-    SetBusy(frontend, true);
+    app::SetControlsEnabled(frontend, ImportBusyCommands, false);
 
     const UrlFileValues values = ReadUrlFile(path, ImportLimit);
     outcome.fileRead = values.read;
@@ -63,7 +53,7 @@ ImportOutcome ImportUrlFile(UrlList& list, app::Frontend& frontend) {
     }
 
     outcome.csvPath = app::DefaultCsvName();
-    SetBusy(frontend, false);
+    app::SetControlsEnabled(frontend, ImportBusyCommands, true);
     return outcome;
 }
 
