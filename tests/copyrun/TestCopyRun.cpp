@@ -176,7 +176,7 @@ private Q_SLOTS:
         QVERIFY(summary.started && summary.completed);
         QCOMPARE(summary.failed, failing.size());
         QCOMPARE(summary.copied, items.size() - failing.size());
-        QCOMPARE(FileBytes(summary.folders.failureList),
+        QCOMPARE(testing::ReadBytes(summary.folders.failureList),
                  web::ToGbk(failing.join(u"\r\n"_s) + u"\r\n"_s));
         QCOMPARE(frontend.progress.at(0), u"开始下载商品内容..."_s);
         QCOMPARE(frontend.progress.at(1), u"共%1件商品，正在下载第1件商品"_s.arg(items.size()));
@@ -218,7 +218,7 @@ private Q_SLOTS:
 
         QCOMPARE(summary.failed, 1);
         QCOMPARE(TaobaoLines(m_folder.filePath(u"one-failing.csv"_s)).size(), 3);
-        QCOMPARE(FileBytes(summary.folders.failureList),
+        QCOMPARE(testing::ReadBytes(summary.folders.failureList),
                  web::ToGbk(FailureLine(item[u"id"_s].toString()) + u"\r\n"_s));
         QCOMPARE(frontend.progress.last(), u"下载完成,共下载1个，成功下载0个，下载失败1个"_s);
     }
@@ -256,7 +256,7 @@ private Q_SLOTS:
         QCOMPARE(lines.size(), 3 + 2);
         QCOMPARE(lines.at(3).section(u'\t', 0, 0), items.at(0)[u"title"_s].toString());
         QCOMPARE(lines.at(4).section(u'\t', 0, 0), items.at(1)[u"title"_s].toString());
-        QCOMPARE(FileBytes(summary.folders.failureList),
+        QCOMPARE(testing::ReadBytes(summary.folders.failureList),
                  web::ToGbk(FailureLine(untitledId) + u"\r\n"_s));
         QCOMPARE(frontend.progress.last(), u"下载完成,共下载3个，成功下载2个，下载失败1个"_s);
         QCOMPARE(frontend.messages.size(), 1);
@@ -275,9 +275,9 @@ private Q_SLOTS:
         const copyrun::CopyRunSummary summary = copyrun::CopyRun(list, settings, frontend);
         QCOMPARE(summary.copied, items.size());
         QCOMPARE(frontend.messages, QStringList{u"下载完成。"_s});
-        QCOMPARE(FileBytes(summary.folders.failureList), QByteArray());
+        QCOMPARE(testing::ReadBytes(summary.folders.failureList), QByteArray());
 
-        const QByteArray bytes = FileBytes(m_folder.filePath(u"shop.csv"_s));
+        const QByteArray bytes = testing::ReadBytes(m_folder.filePath(u"shop.csv"_s));
         QVERIFY(bytes.startsWith("\xFF\xFE"));
         const QStringList lines = TaobaoLines(m_folder.filePath(u"shop.csv"_s));
         QVERIFY(!lines.join(QString()).contains(u'\r'));
@@ -337,7 +337,7 @@ private Q_SLOTS:
             const QString file =
                 web::JoinPath(summary.folders.pictureFolder,
                               copyrun::PaipaiDescriptionFileName(TitleFolder(item)));
-            description = web::FromGbk(FileBytes(file));
+            description = web::FromGbk(testing::ReadBytes(file));
             QVERIFY(description.endsWith(u"\r\n"_s));
             storedPrefix = summary.folders.pictureFolder + u'/';
         } else {
@@ -372,7 +372,7 @@ private Q_SLOTS:
             run(items, u"paipai.csv"_s, app::OutputFormat::Paipai, frontend);
         QCOMPARE(summary.copied, items.size());
 
-        QVERIFY(FileBytes(m_folder.filePath(u"paipai.csv"_s)).startsWith("\xFF\xFE"));
+        QVERIFY(testing::ReadBytes(m_folder.filePath(u"paipai.csv"_s)).startsWith("\xFF\xFE"));
         const QString text = UploadText(m_folder.filePath(u"paipai.csv"_s));
         QVERIFY(!text.contains(u'\n'));
         QVERIFY(text.endsWith(u'\t'));
@@ -458,7 +458,7 @@ private Q_SLOTS:
         QCOMPARE(frontend.messages.size(), 1);
         QVERIFY(frontend.messages.first().contains(m_folder.filePath(u"blocked.csv"_s)));
         QCOMPARE(m_sandbox->requests().size(), requestsBefore);
-        QCOMPARE(FileBytes(summary.folders.failureList), QByteArray());
+        QCOMPARE(testing::ReadBytes(summary.folders.failureList), QByteArray());
         QCOMPARE(frontend.commandEnabled, ControlsAfterARun());
     }
 

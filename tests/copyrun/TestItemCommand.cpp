@@ -1,11 +1,10 @@
 // quillory-cli item against the sandbox market: the cells it prints, the signed gateway requests
 // and its exit codes.
-#include "TestPaths.h"
+#include "support/CliRun.h"
 #include "support/SandboxServer.h"
 
 #include <QDate>
 #include <QJsonArray>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -13,11 +12,8 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-struct Run {
-    int exitCode = -1;
-    QString out;
-    QString err;
-
+// What the command printed, read as its "name: value" lines.
+struct Run : testing::CliRun {
     /// The value of the output line "name: value"; nothing when there is no such line.
     std::optional<QString> field(const QString& name) const {
         const QString prefix = name + u": "_s;
@@ -53,18 +49,9 @@ class TestItemCommand : public QObject {
     QTemporaryDir m_home;
 
     Run cli(const QStringList& arguments) {
-        QProcess process;
-        process.start(QString::fromUtf8(QUILLORY_CLI_PROGRAM),
-                      QStringList{u"--home"_s, m_home.path(), u"--proxy"_s,
-                                  m_sandbox->proxyAddress(), u"--waits"_s, u"300,600"_s} +
-                          arguments);
-        if (!process.waitForFinished(60000)) {
-            process.kill();
-            return {};
-        }
-        return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
-                QString::fromUtf8(process.readAllStandardOutput()),
-                QString::fromUtf8(process.readAllStandardError())};
+        return {testing::RunCli(QStringList{u"--home"_s, m_home.path(), u"--proxy"_s,
+                                            m_sandbox->proxyAddress(), u"--waits"_s, u"300,600"_s} +
+                                arguments)};
     }
 
     QJsonObject itemWithNote(const QString& note) const {

@@ -75,8 +75,8 @@ private Q_SLOTS:
         const QString text = UploadText(path);
         QCOMPARE(text.split(u'\t'), captions.split(u'\t'));
         QCOMPARE(text, captions);
-        QCOMPARE(FileBytes(path).left(2), QByteArray("\xFF\xFE"));
-        QCOMPARE(FileBytes(path).size(), 2 + 2 * captions.size());
+        QCOMPARE(testing::ReadBytes(path).left(2), QByteArray("\xFF\xFE"));
+        QCOMPARE(testing::ReadBytes(path).size(), 2 + 2 * captions.size());
     }
 
     void row_plainProductBytes() {
@@ -96,7 +96,7 @@ private Q_SLOTS:
             Digest(u"男士纯棉衬衫"_s) +
             u"}.htm\t1\t0\t\t0\t0\t0\t\t0\t\t0\t拍拍助理2012 [79]\t0\t0\t0\t\t"_s;
         QCOMPARE(UploadText(path).mid(headerUnits), expected);
-        QCOMPARE(FileBytes(path).size(), 2 + 2 * (headerUnits + expected.size()));
+        QCOMPARE(testing::ReadBytes(path).size(), 2 + 2 * (headerUnits + expected.size()));
     }
 
     void row_pictureNames_data() {
@@ -234,7 +234,7 @@ private Q_SLOTS:
         const QString name = u'{' + Digest(u"男士衬衫"_s) + u"}.htm"_s;
         QCOMPARE(copyrun::PaipaiDescriptionFileName(u"男士衬衫"_s), name);
         // 纯 is B4 BF and 棉 is C3 DE in GBK.
-        QCOMPARE(FileBytes(dir.filePath(name)),
+        QCOMPARE(testing::ReadBytes(dir.filePath(name)),
                  QByteArray("<p>\xB4\xBF\xC3\xDE</p><img src=\"D:\\out\\shop\\{a}.JPG\">\r\n"));
         const QFileInfo mark(dir.filePath(u"男士衬衫"_s));
         QVERIFY(mark.isDir());
@@ -245,7 +245,7 @@ private Q_SLOTS:
         QTemporaryDir dir;
         QVERIFY(copyrun::WritePaipaiDescription(dir.path(), u"衬衫"_s, u"first"_s));
         QVERIFY(copyrun::WritePaipaiDescription(dir.path(), u"衬衫"_s, u"second, longer"_s));
-        QCOMPARE(FileBytes(dir.filePath(copyrun::PaipaiDescriptionFileName(u"衬衫"_s))),
+        QCOMPARE(testing::ReadBytes(dir.filePath(copyrun::PaipaiDescriptionFileName(u"衬衫"_s))),
                  QByteArray("first\r\n"));
     }
 

@@ -182,8 +182,8 @@ private Q_SLOTS:
         const auto stored = [&](const QString& address) {
             return folder.filePath(shop::Md5Hex(address).toLower() + u".tbi"_s);
         };
-        QCOMPARE(FileBytes(stored(jpeg)), jpegBytes);
-        QCOMPARE(FileBytes(stored(page)), QByteArray("<html>not a picture</html>"));
+        QCOMPARE(testing::ReadBytes(stored(jpeg)), jpegBytes);
+        QCOMPARE(testing::ReadBytes(stored(page)), QByteArray("<html>not a picture</html>"));
         QVERIFY(!QFileInfo::exists(stored(relative)));
         QVERIFY(!QFileInfo::exists(stored(missing)));
         QCOMPARE(folder.entryList(QDir::Files).size(), 2);
@@ -336,9 +336,9 @@ private Q_SLOTS:
             web::JoinPath(run.pictureFolder, images::ListPictureFileName(listAddress));
         const QString descriptionFile =
             m_folder->filePath(u"shop/衬衫/"_s + DigestName(jpegAddress, u"JPG"_s));
-        QCOMPARE(FileBytes(listFile), picture);
+        QCOMPARE(testing::ReadBytes(listFile), picture);
         QVERIFY(QFileInfo::exists(descriptionFile));
-        QVERIFY(FileBytes(descriptionFile) != picture);
+        QVERIFY(testing::ReadBytes(descriptionFile) != picture);
     }
 
     void runFolders_data() {

@@ -77,8 +77,8 @@ private Q_SLOTS:
         QCOMPARE(text.split(u'\n').value(1).split(u'\t'), names.split(u'\t'));
         QCOMPARE(text.split(u'\n').value(2).split(u'\t'), captions.split(u'\t'));
         QCOMPARE(text, expected);
-        QCOMPARE(FileBytes(path).left(2), QByteArray("\xFF\xFE"));
-        QCOMPARE(FileBytes(path).size(), 2 + 2 * expected.size());
+        QCOMPARE(testing::ReadBytes(path).left(2), QByteArray("\xFF\xFE"));
+        QCOMPARE(testing::ReadBytes(path).size(), 2 + 2 * expected.size());
     }
 
     void row_plainProductBytes() {
@@ -103,7 +103,7 @@ private Q_SLOTS:
         // Cell by cell first, so that a failure names the column.
         QCOMPARE(line.split(u'\t'), expected.split(u'\t'));
         QCOMPARE(line, expected);
-        QCOMPARE(FileBytes(path).size(), 2 + 2 * (headerUnits + expected.size()));
+        QCOMPARE(testing::ReadBytes(path).size(), 2 + 2 * (headerUnits + expected.size()));
     }
 
     void row_cells_data() {

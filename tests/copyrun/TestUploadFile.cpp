@@ -18,7 +18,7 @@ private Q_SLOTS:
         QVERIFY(file.create(path));
         QVERIFY(file.isOpen());
         QVERIFY(file.errorString().isEmpty());
-        QCOMPARE(FileBytes(path), QByteArray("\xFF\xFE"));
+        QCOMPARE(testing::ReadBytes(path), QByteArray("\xFF\xFE"));
     }
 
     void create_replacesLongerFile() {
@@ -32,9 +32,9 @@ private Q_SLOTS:
         copyrun::UploadFile file;
         QVERIFY(file.create(path));
         QVERIFY(file.append(u"ab"_s));
-        QCOMPARE(FileBytes(path), QByteArray("\xFF\xFE"
-                                             "a\0b\0",
-                                             6));
+        QCOMPARE(testing::ReadBytes(path), QByteArray("\xFF\xFE"
+                                                      "a\0b\0",
+                                                      6));
     }
 
     void append_writesUnitsLittleEndianUnchanged() {
@@ -46,13 +46,13 @@ private Q_SLOTS:
         QString text = u"A中\t\U0001F600"_s;
         text.append(QChar(char16_t(0xD800)));
         QVERIFY(file.append(text));
-        QCOMPARE(FileBytes(path), QByteArray("\xFF\xFE"
-                                             "A\x00"
-                                             "\x2D\x4E"
-                                             "\x09\x00"
-                                             "\x3D\xD8\x00\xDE"
-                                             "\x00\xD8",
-                                             14));
+        QCOMPARE(testing::ReadBytes(path), QByteArray("\xFF\xFE"
+                                                      "A\x00"
+                                                      "\x2D\x4E"
+                                                      "\x09\x00"
+                                                      "\x3D\xD8\x00\xDE"
+                                                      "\x00\xD8",
+                                                      14));
     }
 
     void append_isOnDiskBeforeClose() {
@@ -96,7 +96,7 @@ private Q_SLOTS:
         QVERIFY(file.errorString().isEmpty());
         file.close();
         QVERIFY(!file.append(u"x"_s));
-        QCOMPARE(FileBytes(path), QByteArray("\xFF\xFE"));
+        QCOMPARE(testing::ReadBytes(path), QByteArray("\xFF\xFE"));
     }
 
     void uploadCell_data() {

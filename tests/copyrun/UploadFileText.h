@@ -1,18 +1,15 @@
 // Reading an upload file back, for the writers' tests.
 #pragma once
 
+#include "support/Files.h"
+
 #include <QByteArray>
 #include <QFile>
 #include <QString>
 
-inline QByteArray FileBytes(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 /// The file's bytes after the first two (the byte order mark), each pair one little-endian unit.
 inline QString UploadText(const QString& path) {
-    const QByteArray bytes = FileBytes(path);
+    const QByteArray bytes = testing::ReadBytes(path);
     QString text;
     for (qsizetype i = 2; i + 1 < bytes.size(); i += 2) {
         text.append(QChar(char16_t(uchar(bytes[i]) | uchar(bytes[i + 1]) << 8)));

@@ -1,6 +1,8 @@
 // Picture files made inside the tests: written by Qt where it can, GIF and raw headers by hand.
 #pragma once
 
+#include "support/Files.h"
+
 #include <QBuffer>
 #include <QByteArray>
 #include <QFile>
@@ -88,25 +90,15 @@ inline QByteArray GifBytes(int width, int height, QRgb colour) {
     return bytes;
 }
 
-inline bool WriteBytes(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
-
 // Writes bytes to name in folder and gives the path; a fixture that cannot be written ends the
 // test program.
 inline QString WriteFixture(const QTemporaryDir& folder, const QString& name,
                             const QByteArray& bytes) {
     const QString path = folder.filePath(name);
-    if (!WriteBytes(path, bytes)) {
+    if (!testing::WriteBytes(path, bytes)) {
         qFatal("cannot write %s", qPrintable(path));
     }
     return path;
-}
-
-inline QByteArray ReadBytes(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 } // namespace fixtures

@@ -145,7 +145,7 @@ private Q_SLOTS:
         const QString path = write(name, bytes);
         QCOMPARE(images::WatermarkPictureFile(path, BlueMarkSettings(), BlueMark()),
                  WatermarkFileResult::Skipped);
-        QCOMPARE(fixtures::ReadBytes(path), bytes);
+        QCOMPARE(testing::ReadBytes(path), bytes);
     }
 
     void skipped_missingFile() {
@@ -184,7 +184,7 @@ private Q_SLOTS:
         }
         const QString path = m_folder.filePath(u"q.jpg"_s);
         QVERIFY(images::SaveAsJpeg(picture, path, 80));
-        const QByteArray stored = fixtures::ReadBytes(path);
+        const QByteArray stored = testing::ReadBytes(path);
         QCOMPARE(stored, EncodedPicture(picture, "jpeg", 80));
         QVERIFY(stored != EncodedPicture(picture, "jpeg", 20));
     }
@@ -201,7 +201,7 @@ private Q_SLOTS:
         const QString path = write(u"kept.jpg"_s, QByteArray("old bytes"));
         QVERIFY(!images::SaveAsJpeg(QImage(), path, 80));
         QVERIFY(!images::SaveAsJpeg(SolidPicture(66000, 1, Grey), path, 80));
-        QCOMPARE(fixtures::ReadBytes(path), QByteArray("old bytes"));
+        QCOMPARE(testing::ReadBytes(path), QByteArray("old bytes"));
     }
 };
 

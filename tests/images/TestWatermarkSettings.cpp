@@ -40,7 +40,7 @@ private:
     QString settingsFile() const { return m_folder->filePath(u"setsy.txt"_s); }
 
     void writeSettingsFile(const QByteArray& bytes) {
-        QVERIFY(fixtures::WriteBytes(settingsFile(), bytes));
+        QVERIFY(testing::WriteBytes(settingsFile(), bytes));
     }
 
 private Q_SLOTS:
@@ -62,7 +62,7 @@ private Q_SLOTS:
 
     void save_defaultsLine() {
         QVERIFY(images::SaveWatermarkSettings(WatermarkSettings()));
-        QCOMPARE(fixtures::ReadBytes(settingsFile()),
+        QCOMPARE(testing::ReadBytes(settingsFile()),
                  web::ToGbk(u"文字水印#Merivo#16#30#255#0#0#50#50#"_s) + "\r\n");
     }
 
@@ -79,8 +79,7 @@ private Q_SLOTS:
         settings.top = u"100"_s;
         settings.picturePath = u"D:\\图片\\标志.jpg"_s;
         QVERIFY(images::SaveWatermarkSettings(settings));
-        QVERIFY(
-            fixtures::ReadBytes(settingsFile()).startsWith(web::ToGbk(u"图片水印#小店水印#"_s)));
+        QVERIFY(testing::ReadBytes(settingsFile()).startsWith(web::ToGbk(u"图片水印#小店水印#"_s)));
         QCOMPARE(Fields(images::LoadWatermarkSettings()), Fields(settings));
     }
 
@@ -89,14 +88,14 @@ private Q_SLOTS:
         settings.text = u" \"Mer\tivo\" "_s;
         settings.fontSize = u" 8 "_s; // as typed, even when the window warned about it
         QVERIFY(images::SaveWatermarkSettings(settings));
-        QCOMPARE(fixtures::ReadBytes(settingsFile()),
+        QCOMPARE(testing::ReadBytes(settingsFile()),
                  web::ToGbk(u"文字水印#Merivo# 8 #30#255#0#0#50#50#"_s) + "\r\n");
     }
 
     void save_replacesTheFile() {
         writeSettingsFile("old line that is much longer than the new one\r\nsecond line\r\n");
         QVERIFY(images::SaveWatermarkSettings(WatermarkSettings()));
-        QCOMPARE(fixtures::ReadBytes(settingsFile()),
+        QCOMPARE(testing::ReadBytes(settingsFile()),
                  web::ToGbk(u"文字水印#Merivo#16#30#255#0#0#50#50#"_s) + "\r\n");
     }
 
@@ -273,7 +272,7 @@ private Q_SLOTS:
         WatermarkSettings settings;
         settings.mode = WatermarkMode::Picture;
         settings.picturePath = m_folder->filePath(u"broken.jpg"_s);
-        QVERIFY(fixtures::WriteBytes(settings.picturePath, "not a picture"));
+        QVERIFY(testing::WriteBytes(settings.picturePath, "not a picture"));
         QVERIFY(
             SolidPicture(9, 3, qRgb(200, 0, 0)).save(web::ProgramFile(u"sy_pic2.jpg"_s), "bmp"));
         QImage picture = SolidPicture(4, 4, qRgb(1, 2, 3));

@@ -1,5 +1,6 @@
 // quillory-cli collect: the URL file it writes, what it prints, its exit codes.
-#include "TestPaths.h"
+#include "support/CliRun.h"
+#include "support/Files.h"
 #include "support/SandboxServer.h"
 #include "urls/UrlFile.h"
 
@@ -7,26 +8,10 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
-
-namespace {
-
-struct Run {
-    int exitCode = -1;
-    QString out;
-    QString err;
-};
-
-QByteArray ReadBytes(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-} // namespace
 
 class TestCollectionCommand : public QObject {
     Q_OBJECT
@@ -35,19 +20,10 @@ class TestCollectionCommand : public QObject {
     std::unique_ptr<testing::SandboxServer> m_sandbox;
     QJsonObject m_shop; ///< the sandbox shop of 49 products
 
-    Run cli(const QStringList& commandLine) {
-        QProcess process;
-        process.start(QString::fromUtf8(QUILLORY_CLI_PROGRAM),
-                      QStringList{u"--home"_s, m_folder.filePath(u"home"_s), u"--proxy"_s,
-                                  m_sandbox->proxyAddress()} +
-                          commandLine);
-        if (!process.waitForFinished(60000)) {
-            process.kill();
-            return {};
-        }
-        return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
-                QString::fromUtf8(process.readAllStandardOutput()),
-                QString::fromUtf8(process.readAllStandardError())};
+    testing::CliRun cli(const QStringList& commandLine) {
+        return testing::RunCli(QStringList{u"--home"_s, m_folder.filePath(u"home"_s), u"--proxy"_s,
+                                           m_sandbox->proxyAddress()} +
+                               commandLine);
     }
 
     QStringList shopLines(qsizetype from = 0) const {
@@ -67,7 +43,7 @@ private Q_SLOTS:
             std::make_unique<testing::SandboxServer>(QStringList{u"--manifest"_s, manifest}, false);
         QVERIFY(m_sandbox->started());
         const QJsonArray shops =
-            QJsonDocument::fromJson(ReadBytes(manifest)).object()[u"shops"_s].toArray();
+            QJsonDocument::fromJson(testing::ReadBytes(manifest)).object()[u"shops"_s].toArray();
         for (const QJsonValue& shop : shops) {
             if (shop[u"productCount"_s].toInt() == 49) {
                 m_shop = shop.toObject();
@@ -78,10 +54,10 @@ private Q_SLOTS:
 
     void collectShop_writesEveryProductAndPrintsTheSummary() {
         const QString out = m_folder.filePath(u"shop.txt"_s);
-        const Run run = cli({u"collect"_s, u"--mode"_s, u"shop"_s, u"--address"_s,
-                             m_shop[u"home"_s].toString(), u"--out"_s, out});
+        const testing::CliRun run = cli({u"collect"_s, u"--mode"_s, u"shop"_s, u"--address"_s,
+                                         m_shop[u"home"_s].toString(), u"--out"_s, out});
         QCOMPARE(run.exitCode, 0);
-        QCOMPARE(ReadBytes(out), urls::UrlFileBytes(shopLines()));
+        QCOMPARE(testing::ReadBytes(out), urls::UrlFileBytes(shopLines()));
         const QStringList printed = run.out.split(u'\n', Qt::SkipEmptyParts);
         QCOMPARE(printed.size(), 50);
         QVERIFY(
@@ -94,33 +70,36 @@ private Q_SLOTS:
         const QString list = m_folder.filePath(u"known.txt"_s);
         QVERIFY(urls::WriteUrlFile(list, shopLines(46)));
         const QString out = m_folder.filePath(u"merged.txt"_s);
-        const Run run = cli({u"collect"_s, u"--mode"_s, u"shop"_s, u"--address"_s,
-                             m_shop[u"home"_s].toString(), u"--list"_s, list, u"--out"_s, out});
+        const testing::CliRun run =
+            cli({u"collect"_s, u"--mode"_s, u"shop"_s, u"--address"_s, m_shop[u"home"_s].toString(),
+                 u"--list"_s, list, u"--out"_s, out});
         QCOMPARE(run.exitCode, 0);
         QVERIFY(run.out.endsWith(u"网址采集完成，成功采集49条记录，重复记录3条\n"_s));
         // The file holds the whole list: the known products first, then the new ones.
-        QCOMPARE(ReadBytes(out), urls::UrlFileBytes(shopLines(46) + shopLines().mid(0, 46)));
+        QCOMPARE(testing::ReadBytes(out),
+                 urls::UrlFileBytes(shopLines(46) + shopLines().mid(0, 46)));
     }
 
     void collectCategory_andItem() {
         const QString out = m_folder.filePath(u"category.txt"_s);
-        Run run = cli({u"collect"_s, u"--mode"_s, u"category"_s, u"--address"_s,
-                       m_shop[u"categories"_s][1][u"address"_s].toString(), u"--out"_s, out});
+        testing::CliRun run =
+            cli({u"collect"_s, u"--mode"_s, u"category"_s, u"--address"_s,
+                 m_shop[u"categories"_s][1][u"address"_s].toString(), u"--out"_s, out});
         QCOMPARE(run.exitCode, 0);
-        QCOMPARE(ReadBytes(out).count("\r\n"),
+        QCOMPARE(testing::ReadBytes(out).count("\r\n"),
                  m_shop[u"categories"_s][1][u"productCount"_s].toInt());
 
         const QString id = m_shop[u"items"_s][0].toString();
         run = cli({u"collect"_s, u"--mode"_s, u"item"_s, u"--address"_s,
                    u"http://item.jd.com/"_s + id + u".html"_s, u"--out"_s, out});
         QCOMPARE(run.exitCode, 0);
-        QCOMPARE(ReadBytes(out), urls::UrlFileBytes({urls::UrlFileLine(id)}));
+        QCOMPARE(testing::ReadBytes(out), urls::UrlFileBytes({urls::UrlFileLine(id)}));
     }
 
     void refusedAddress_printsTheMessageAndFails() {
         const QString out = m_folder.filePath(u"refused.txt"_s);
-        const Run run = cli({u"collect"_s, u"--mode"_s, u"shop"_s, u"--address"_s,
-                             u"http://shop.paipai.com/1"_s, u"--out"_s, out});
+        const testing::CliRun run = cli({u"collect"_s, u"--mode"_s, u"shop"_s, u"--address"_s,
+                                         u"http://shop.paipai.com/1"_s, u"--out"_s, out});
         QCOMPARE(run.exitCode, 1);
         QVERIFY(run.out.contains(u"你输入的是拍拍商品"_s));
         QVERIFY(run.out.contains(u"http://soft.quillory.com/soft/vintrel"_s));
@@ -128,7 +107,7 @@ private Q_SLOTS:
     }
 
     void unreadableList_fails() {
-        const Run run =
+        const testing::CliRun run =
             cli({u"collect"_s, u"--mode"_s, u"shop"_s, u"--address"_s, m_shop[u"home"_s].toString(),
                  u"--list"_s, m_folder.filePath(u"missing.txt"_s), u"--out"_s,
                  m_folder.filePath(u"never.txt"_s)});

@@ -2,6 +2,7 @@
 // duplicates, and the crawl past the limit of 2000 with its overflow file.
 #include "app/RecordingFrontend.h"
 #include "app/StartPage.h"
+#include "support/Files.h"
 #include "support/SandboxServer.h"
 #include "urls/CollectionRun.h"
 #include "urls/UrlEntry.h"
@@ -23,16 +24,6 @@ using namespace Qt::StringLiterals;
 using namespace std::chrono_literals;
 
 namespace {
-
-QByteArray ReadBytes(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-bool WriteBytes(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
 
 QString Summary(int collected, int duplicates) {
     return u"网址采集完成，成功采集%1条记录，重复记录%2条"_s.arg(collected).arg(duplicates);
@@ -102,7 +93,7 @@ private Q_SLOTS:
         m_sandbox =
             std::make_unique<testing::SandboxServer>(QStringList{u"--manifest"_s, manifest});
         QVERIFY(m_sandbox->started());
-        m_manifest = QJsonDocument::fromJson(ReadBytes(manifest)).object();
+        m_manifest = QJsonDocument::fromJson(testing::ReadBytes(manifest)).object();
         QVERIFY(!m_manifest.isEmpty());
         for (const QJsonValue& item : m_manifest.value(u"items"_s).toArray()) {
             m_titles.insert(item[u"id"_s].toString(), item[u"titleRead"_s].toString());
@@ -201,7 +192,7 @@ private Q_SLOTS:
     void overLimit_addsUpTo1999AndWritesTheRestToTheOverflowFile() {
         const QJsonObject shop = shopOfSize(2010);
         const QJsonArray ids = shop[u"items"_s].toArray();
-        QVERIFY(WriteBytes(overflowPath(), "stale\r\n"));
+        QVERIFY(testing::WriteBytes(overflowPath(), "stale\r\n"));
         urls::UrlList list;
         app::RecordingFrontend frontend;
         const urls::CollectionOutcome outcome =
@@ -222,7 +213,7 @@ private Q_SLOTS:
             overflowLines.append(urls::UrlFileLine(ids[i].toString()));
         }
         QCOMPARE(overflowLines.size(), 11);
-        QCOMPARE(ReadBytes(overflowPath()), urls::UrlFileBytes(overflowLines));
+        QCOMPARE(testing::ReadBytes(overflowPath()), urls::UrlFileBytes(overflowLines));
         QCOMPARE(outcome.overflowFile, overflowPath());
         QCOMPARE(outcome.overflow, 11);
         QCOMPARE(frontend.counters.last(), u"宝贝数:1999"_s);
@@ -233,11 +224,12 @@ private Q_SLOTS:
     }
 
     void underLimit_leavesAnExistingOverflowFileAlone() {
-        QVERIFY(WriteBytes(overflowPath(), "http://item.taobao.com/item.htm?id=1\r\n"));
+        QVERIFY(testing::WriteBytes(overflowPath(), "http://item.taobao.com/item.htm?id=1\r\n"));
         urls::UrlList list;
         app::RecordingFrontend frontend;
         collect(list, frontend, u"整个店铺"_s, shopOfSize(49)[u"home"_s].toString());
-        QCOMPARE(ReadBytes(overflowPath()), QByteArray("http://item.taobao.com/item.htm?id=1\r\n"));
+        QCOMPARE(testing::ReadBytes(overflowPath()),
+                 QByteArray("http://item.taobao.com/item.htm?id=1\r\n"));
     }
 
     void overflowFileThatCannotBeWritten_isReported() {

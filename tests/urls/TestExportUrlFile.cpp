@@ -1,5 +1,6 @@
 // The export command: the chosen file, its lines, the selection and the messages.
 #include "app/RecordingFrontend.h"
+#include "support/Files.h"
 #include "urls/ExportUrlFile.h"
 #include "urls/UrlList.h"
 
@@ -8,20 +9,6 @@
 #include <QTest>
 
 using namespace Qt::StringLiterals;
-
-namespace {
-
-QByteArray ReadBytes(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-bool WriteBytes(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
-
-} // namespace
 
 class TestExportUrlFile : public QObject {
     Q_OBJECT
@@ -41,14 +28,15 @@ private Q_SLOTS:
     void export_writesEveryIdAsGbkCrLfLines() {
         app::RecordingFrontend frontend;
         const QString path = m_folder.filePath(u"out.txt"_s);
-        QVERIFY(WriteBytes(path, "an older and much longer file that is replaced entirely"));
+        QVERIFY(
+            testing::WriteBytes(path, "an older and much longer file that is replaced entirely"));
         frontend.fileNames.enqueue(path);
         QVERIFY(urls::ExportUrlFile(m_list, frontend));
 
         QCOMPARE(frontend.fileRequests.size(), 1);
         QCOMPARE(frontend.fileRequests.at(0).kind, app::FileRequest::Kind::Save);
         QCOMPARE(frontend.fileRequests.at(0).filter, u"商品网址文件(*.txt)"_s);
-        QCOMPARE(ReadBytes(path),
+        QCOMPARE(testing::ReadBytes(path),
                  QByteArray("http://item.taobao.com/item.htm?id=1073536\r\n"
                             "http://item.taobao.com/item.htm?id=42\r\n"
                             "http://item.taobao.com/item.htm?id=\xD6\xD0\xCE\xC4\r\n"));
@@ -64,7 +52,7 @@ private Q_SLOTS:
         frontend.fileNames.enqueue(path);
         QVERIFY(urls::ExportUrlFile(m_list, frontend));
         QVERIFY(QFile::exists(path));
-        QCOMPARE(ReadBytes(path), QByteArray());
+        QCOMPARE(testing::ReadBytes(path), QByteArray());
         QCOMPARE(frontend.messages, QStringList{u"导出0条网址完成"_s});
     }
 
@@ -90,7 +78,7 @@ private Q_SLOTS:
     void export_intoAPlaceThatCannotBeWritten_saysSoAndChangesNothing() {
         app::RecordingFrontend frontend;
         const QString blocker = m_folder.filePath(u"blocker.txt"_s);
-        QVERIFY(WriteBytes(blocker, "keep"));
+        QVERIFY(testing::WriteBytes(blocker, "keep"));
         const QString path = blocker + u"/out.txt"_s;
         frontend.fileNames.enqueue(path);
         QVERIFY(!urls::ExportUrlFile(m_list, frontend));
@@ -98,7 +86,7 @@ private Q_SLOTS:
         QCOMPARE(frontend.messages.size(), 1);
         QVERIFY(frontend.messages.at(0).contains(path));
         QVERIFY(!frontend.messages.at(0).contains(u"完成"_s));
-        QCOMPARE(ReadBytes(blocker), QByteArray("keep"));
+        QCOMPARE(testing::ReadBytes(blocker), QByteArray("keep"));
         QCOMPARE(m_list.count(), 3);
         QCOMPARE(m_list.selectedRows(), QList<int>{1});
         QVERIFY(frontend.counters.isEmpty());

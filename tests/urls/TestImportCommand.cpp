@@ -1,44 +1,24 @@
 // quillory-cli import: the entries it prints and its exit codes.
-#include "TestPaths.h"
+#include "support/CliRun.h"
 #include "urls/UrlFile.h"
 #include "web/Gbk.h"
 
 #include <QFile>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
-
-namespace {
-
-struct Run {
-    int exitCode = -1;
-    QString out;
-    QString err;
-};
-
-} // namespace
 
 class TestImportCommand : public QObject {
     Q_OBJECT
 
     QTemporaryDir m_folder;
 
-    Run cli(const QStringList& commandLine) {
-        QProcess process;
+    testing::CliRun cli(const QStringList& commandLine) {
         // Nothing answers at that address, so every title comes back empty at once.
-        process.start(QString::fromUtf8(QUILLORY_CLI_PROGRAM),
-                      QStringList{u"--home"_s, m_folder.filePath(u"home"_s), u"--proxy"_s,
-                                  u"http://127.0.0.1:1"_s} +
-                          commandLine);
-        if (!process.waitForFinished(60000)) {
-            process.kill();
-            return {};
-        }
-        return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
-                QString::fromUtf8(process.readAllStandardOutput()),
-                QString::fromUtf8(process.readAllStandardError())};
+        return testing::RunCli(QStringList{u"--home"_s, m_folder.filePath(u"home"_s), u"--proxy"_s,
+                                           u"http://127.0.0.1:1"_s} +
+                               commandLine);
     }
 
     QString urlFile(const QString& name, const QString& text) {
@@ -54,7 +34,7 @@ private Q_SLOTS:
         const QString path = urlFile(
             u"list.txt"_s, urls::UrlFileLine(u"11"_s) + u"\r\nshort\r\n\r\n"_s +
                                urls::UrlFileLine(u"12"_s) + u","_s + urls::UrlFileLine(u"13"_s));
-        const Run run = cli({u"import"_s, path});
+        const testing::CliRun run = cli({u"import"_s, path});
         QCOMPARE(run.exitCode, 0);
         QCOMPARE(run.out, u"网址ID:11：\n网址ID:12：\n网址ID:13：\n"_s);
     }
@@ -64,14 +44,14 @@ private Q_SLOTS:
         for (int id = 1; id <= 1001; ++id) {
             text += urls::UrlFileLine(QString::number(id)) + u"\r\n"_s;
         }
-        const Run run = cli({u"import"_s, urlFile(u"big.txt"_s, text)});
+        const testing::CliRun run = cli({u"import"_s, urlFile(u"big.txt"_s, text)});
         QCOMPARE(run.exitCode, 0);
         QCOMPARE(run.out.count(u'\n'), 1000);
         QVERIFY(run.err.contains(u"只导入前1000个商品网址"_s));
     }
 
     void import_unreadableFile_exitsWithFailure() {
-        const Run run = cli({u"import"_s, m_folder.filePath(u"missing.txt"_s)});
+        const testing::CliRun run = cli({u"import"_s, m_folder.filePath(u"missing.txt"_s)});
         QCOMPARE(run.exitCode, 1);
         QCOMPARE(run.out, QString());
     }

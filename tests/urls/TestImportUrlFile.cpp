@@ -1,5 +1,6 @@
 // The import command: the limit and its overflow file, the values it takes, the titles it reads.
 #include "app/RecordingFrontend.h"
+#include "support/Files.h"
 #include "support/FixtureServer.h"
 #include "urls/ImportUrlFile.h"
 #include "urls/UrlFile.h"
@@ -25,16 +26,6 @@ QString Line(int id) {
 
 QString Entry(int id) {
     return u"网址ID:%1："_s.arg(id);
-}
-
-QByteArray ReadBytes(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-bool WriteBytes(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }
 
 const QStringList busyCommands{u"Command2"_s,  u"Command3"_s, u"Command9"_s, u"Command11"_s,
@@ -67,7 +58,7 @@ class TestImportUrlFile : public QObject {
 
     QString urlFile(const QString& name, const QString& text) {
         const QString path = m_files.filePath(name);
-        return WriteBytes(path, web::ToGbk(text)) ? path : QString();
+        return testing::WriteBytes(path, web::ToGbk(text)) ? path : QString();
     }
 
     QStringList overflowFiles() const {
@@ -123,8 +114,9 @@ private Q_SLOTS:
         QCOMPARE(overflowName, urls::OverflowFileName(second));
         QVERIFY(second >= 0 && second < 60);
         QCOMPARE(outcome.overflowFile, web::ProgramFile(overflowName));
-        QCOMPARE(ReadBytes(outcome.overflowFile), web::ToGbk(Line(1001) + u"\r\n"_s + Line(1002) +
-                                                             u"\r\n"_s + Line(1003) + u"\r\n"_s));
+        QCOMPARE(
+            testing::ReadBytes(outcome.overflowFile),
+            web::ToGbk(Line(1001) + u"\r\n"_s + Line(1002) + u"\r\n"_s + Line(1003) + u"\r\n"_s));
 
         QCOMPARE(frontend.counters.size(), 1000);
         QCOMPARE(frontend.counters.first(), u"宝贝数:1"_s);
@@ -216,7 +208,7 @@ private Q_SLOTS:
 
     void import_overflowFileCannotBeWritten_saysSo() {
         const QString blocker = m_files.filePath(u"blocker"_s);
-        QVERIFY(WriteBytes(blocker, "x"));
+        QVERIFY(testing::WriteBytes(blocker, "x"));
         web::SetProgramFolder(blocker + u"/home"_s);
         QString text;
         for (int id = 1; id <= 1001; ++id) {

@@ -1,4 +1,5 @@
 // URL files: the line form, the comma-delimited reader with its limit, and the GBK writers.
+#include "support/Files.h"
 #include "urls/UrlFile.h"
 #include "web/Gbk.h"
 
@@ -12,16 +13,6 @@ namespace {
 
 QString Line(int id) {
     return urls::UrlFileLine(QString::number(id));
-}
-
-QByteArray ReadBytes(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-bool WriteBytes(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }
 
 } // namespace
@@ -104,7 +95,7 @@ private Q_SLOTS:
             bytes += web::ToGbk(Line(i)) + "\r\n";
             bytes += "http://x\r\n"; // too short: not counted
         }
-        QVERIFY(WriteBytes(path, bytes));
+        QVERIFY(testing::WriteBytes(path, bytes));
         const urls::UrlFileValues values = urls::ReadUrlFile(path, 5);
         QVERIFY(values.read);
         QCOMPARE(values.kept, (QStringList{Line(1), Line(2), Line(3), Line(4), Line(5)}));
@@ -115,7 +106,7 @@ private Q_SLOTS:
         QTemporaryDir folder;
         const QString path = folder.filePath(u"list.txt"_s);
         const QString value = u"http://item.taobao.com/item.htm?id=8&名=红色"_s;
-        QVERIFY(WriteBytes(path, web::ToGbk(u"商品列表\r\n"_s + value + u"\r\n"_s)));
+        QVERIFY(testing::WriteBytes(path, web::ToGbk(u"商品列表\r\n"_s + value + u"\r\n"_s)));
         QCOMPARE(urls::ReadUrlFile(path, 1000).kept, QStringList{value});
     }
 
@@ -137,10 +128,10 @@ private Q_SLOTS:
     void write_isGbkWithCrLf() {
         QTemporaryDir folder;
         const QString path = folder.filePath(u"out.txt"_s);
-        QVERIFY(WriteBytes(path, "old content that is longer than the new one"));
+        QVERIFY(testing::WriteBytes(path, "old content that is longer than the new one"));
         QVERIFY(urls::WriteUrlFile(path, {Line(1), u"中文"_s}));
-        QCOMPARE(ReadBytes(path), QByteArray("http://item.taobao.com/item.htm?id=1\r\n"
-                                             "\xD6\xD0\xCE\xC4\r\n"));
+        QCOMPARE(testing::ReadBytes(path), QByteArray("http://item.taobao.com/item.htm?id=1\r\n"
+                                                      "\xD6\xD0\xCE\xC4\r\n"));
     }
 
     void write_noLines_givesAnEmptyFile() {
@@ -148,29 +139,29 @@ private Q_SLOTS:
         const QString path = folder.filePath(u"out.txt"_s);
         QVERIFY(urls::WriteUrlFile(path, {}));
         QVERIFY(QFile::exists(path));
-        QCOMPARE(ReadBytes(path), QByteArray());
+        QCOMPARE(testing::ReadBytes(path), QByteArray());
     }
 
     void write_intoAFileAsFolder_fails() {
         QTemporaryDir folder;
         const QString blocker = folder.filePath(u"file.txt"_s);
-        QVERIFY(WriteBytes(blocker, "x"));
+        QVERIFY(testing::WriteBytes(blocker, "x"));
         QVERIFY(!urls::WriteUrlFile(blocker + u"/out.txt"_s, {Line(1)}));
-        QCOMPARE(ReadBytes(blocker), QByteArray("x"));
+        QCOMPARE(testing::ReadBytes(blocker), QByteArray("x"));
     }
 
     void writer_flushesEveryLine() {
         QTemporaryDir folder;
         const QString path = folder.filePath(u"failures.txt"_s);
-        QVERIFY(WriteBytes(path, "old"));
+        QVERIFY(testing::WriteBytes(path, "old"));
         urls::UrlFileWriter writer;
         QVERIFY(!writer.writeLine(Line(1)));
         QVERIFY(writer.open(path));
-        QCOMPARE(ReadBytes(path), QByteArray());
+        QCOMPARE(testing::ReadBytes(path), QByteArray());
         QVERIFY(writer.writeLine(Line(1)));
-        QCOMPARE(ReadBytes(path), QByteArray("http://item.taobao.com/item.htm?id=1\r\n"));
+        QCOMPARE(testing::ReadBytes(path), QByteArray("http://item.taobao.com/item.htm?id=1\r\n"));
         QVERIFY(writer.writeLine(u"名"_s));
-        QCOMPARE(ReadBytes(path),
+        QCOMPARE(testing::ReadBytes(path),
                  QByteArray("http://item.taobao.com/item.htm?id=1\r\n\xC3\xFB\r\n"));
         writer.close();
         QVERIFY(!writer.isOpen());

@@ -1,5 +1,6 @@
 // Picture signatures and the storing rules of downloads, against the sandbox market and an
 // in-test server.
+#include "support/Files.h"
 #include "support/FixtureServer.h"
 #include "support/SandboxServer.h"
 #include "web/FileDownloader.h"
@@ -17,11 +18,6 @@ namespace {
 
 QString BytesAddress(const QByteArray& bytes) {
     return u"http://pic.test/_fault/bytes/"_s + QString::fromLatin1(bytes.toHex());
-}
-
-QByteArray ReadFile(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 const QByteArray png("\x89PNG\r\n\x1a\n-png-body", 17);
@@ -108,7 +104,7 @@ private Q_SLOTS:
         if (storedAs.isEmpty()) {
             QVERIFY(QDir(m_folder.path()).entryList({target + u'*'}).isEmpty());
         } else {
-            QCOMPARE(ReadFile(Target(storedAs)), answer);
+            QCOMPARE(testing::ReadBytes(Target(storedAs)), answer);
         }
     }
 
@@ -118,11 +114,13 @@ private Q_SLOTS:
         QCOMPARE(
             web::DownloadToFile(u"http://pic.test/_fault/echo?size=big"_s, Target(u"q2.tbi"_s)),
             u"1"_s);
-        QCOMPARE(ReadFile(Target(u"q2.tbi"_s)), QByteArray("http://pic.test/_fault/echo"));
+        QCOMPARE(testing::ReadBytes(Target(u"q2.tbi"_s)),
+                 QByteArray("http://pic.test/_fault/echo"));
         QCOMPARE(
             web::DownloadToFile(u"http://pic.test/_fault/echo_.web/tail"_s, Target(u"q3.tbi"_s)),
             u"1"_s);
-        QCOMPARE(ReadFile(Target(u"q3.tbi"_s)), QByteArray("http://pic.test/_fault/echo"));
+        QCOMPARE(testing::ReadBytes(Target(u"q3.tbi"_s)),
+                 QByteArray("http://pic.test/_fault/echo"));
     }
 
     void notFetched_data() {
@@ -167,7 +165,7 @@ private Q_SLOTS:
         old.write(QByteArray(1000, 'x'));
         old.close();
         QCOMPARE(web::DownloadToFile(BytesAddress(gif), Target(u"long.tbi"_s)), u"1"_s);
-        QCOMPARE(ReadFile(Target(u"long.tbi"_s)), gif);
+        QCOMPARE(testing::ReadBytes(Target(u"long.tbi"_s)), gif);
     }
 
     void unwritableTarget_isAFailure() {
