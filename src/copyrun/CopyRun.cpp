@@ -157,12 +157,13 @@ public:
             // a missing file.
             WritePaipaiDescription(m_pictures.pictureFolder, product.titleFolderName, description);
         }
-        if (IsCopied(product.cells)) {
-            ++m_summary.copied;
-            return m_output.writeProduct(product, pictureExtensions);
+        const bool copied = IsCopied(product.cells);
+        const bool written = copied ? m_output.writeProduct(product, pictureExtensions)
+                                    : m_output.writeFailure(sources.id);
+        if (written) { // a product counts once its line is on disk
+            ++(copied ? m_summary.copied : m_summary.failed);
         }
-        ++m_summary.failed;
-        return m_output.writeFailure(sources.id);
+        return written;
     }
 
 private:
