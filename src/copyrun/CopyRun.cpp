@@ -157,12 +157,13 @@ public:
             // a missing file.
             WritePaipaiDescription(m_pictures.pictureFolder, product.titleFolderName, description);
         }
-        const bool copied = IsCopied(product.cells);
-        const bool written = copied ? m_output.writeProduct(product, pictureExtensions)
-                                    : m_output.writeFailure(sources.id);
-        if (written) { // a product counts once its line is on disk
-            ++(copied ? m_summary.copied : m_summary.failed);
+        if (!IsCopied(product.cells)) {
+            ++m_summary.failed;
+            return m_output.writeFailure(sources.id);
         }
+        // Copied means its line is in the upload file.
+        const bool written = m_output.writeProduct(product, pictureExtensions);
+        m_summary.copied += written ? 1 : 0;
         return written;
     }
 
