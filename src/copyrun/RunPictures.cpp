@@ -64,12 +64,12 @@ QString DescriptionFolder(const PictureRun& run, const Product& product) {
 // Downloads one description picture; the Taobao format tries twice more.
 QString DownloadDescriptionPicture(const PictureRun& run, const QString& itemId,
                                    const QString& address, const QString& target) {
-    QString type = web::DownloadToFile(address, target);
+    QString type = web::DownloadPictureToFile(address, target);
     if (type.isEmpty() && !IsPaipai(run)) {
         web::ResolveFinalAddress(taobaoItemPage + itemId); // the result is not needed
-        type = web::DownloadToFile(address, target);
+        type = web::DownloadPictureToFile(address, target);
         if (type.isEmpty()) {
-            type = web::DownloadToFile(web::ResolveFinalAddress(address), target);
+            type = web::DownloadPictureToFile(web::ResolveFinalAddress(address), target);
         }
     }
     return type;

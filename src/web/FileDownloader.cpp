@@ -51,7 +51,9 @@ bool StoresAnyAnswer(const QString& target) {
 
 } // namespace
 
-QString DownloadToFile(const QString& address, const QString& target) {
+namespace {
+
+QString Download(const QString& address, const QString& target, bool storesAnyAnswer) {
     if (!address.startsWith(u"http://"_s)) {
         return {};
     }
@@ -69,7 +71,7 @@ QString DownloadToFile(const QString& address, const QString& target) {
     }
     QString result;
     QString path = target;
-    if (StoresAnyAnswer(target)) {
+    if (storesAnyAnswer) {
         result = u"1"_s;
     } else {
         result = PictureType(attempt.body);
@@ -79,6 +81,16 @@ QString DownloadToFile(const QString& address, const QString& target) {
         path = WithPictureExtension(target, result);
     }
     return WriteWhole(path, attempt.body) ? result : QString();
+}
+
+} // namespace
+
+QString DownloadToFile(const QString& address, const QString& target) {
+    return Download(address, target, StoresAnyAnswer(target));
+}
+
+QString DownloadPictureToFile(const QString& address, const QString& target) {
+    return Download(address, target, false);
 }
 
 } // namespace web

@@ -254,6 +254,31 @@ private Q_SLOTS:
         QCOMPARE(requests.count(jpegAddress), 1);
     }
 
+    void descriptionPictures_anExecutableAddressIsStillAPicture_data() {
+        QTest::addColumn<QByteArray>("answer");
+        QTest::addColumn<QString>("storedAs"); // "" when nothing may be stored
+        QTest::newRow("picture") << gif << u"GIF"_s;
+        QTest::newRow("program") << QByteArray("MZ\x90\x00program") << QString();
+    }
+    void descriptionPictures_anExecutableAddressIsStillAPicture() {
+        QFETCH(QByteArray, answer);
+        QFETCH(QString, storedAs);
+        const QString address = u"http://img.jd.test/d/setup.exe"_s;
+        m_server->serve(address, answer);
+        const copyrun::PictureRun run = Run(app::OutputFormat::Paipai);
+        copyrun::Product product = DescriptionProduct();
+        product.cells.description = u"<img src=\"%1\">"_s.arg(address);
+        storeDescriptionPictures(run, product);
+
+        const QStringList stored = QDir(run.pictureFolder).entryList(QDir::Files);
+        if (storedAs.isEmpty()) {
+            QVERIFY2(stored.isEmpty(), qPrintable(stored.join(u' ')));
+            QCOMPARE(product.cells.description, u"<img src=\"%1\">"_s.arg(address));
+        } else {
+            QCOMPARE(stored, QStringList{DigestName(address, storedAs)});
+        }
+    }
+
     void descriptionPictures_taobao_placeholderStaysWithoutTheMark() {
         const copyrun::PictureRun run = Run(app::OutputFormat::TaobaoAssistant);
         copyrun::Product product = DescriptionProduct();

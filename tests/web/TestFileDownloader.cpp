@@ -159,6 +159,24 @@ private Q_SLOTS:
         QVERIFY(QDir(m_folder.path()).entryList({u"cut.*"_s}).isEmpty());
     }
 
+    void pictureRule_holdsForEveryTarget_data() {
+        QTest::addColumn<QByteArray>("answer");
+        QTest::addColumn<QString>("result");
+        QTest::addColumn<QString>("storedAs"); // "" when nothing may be stored
+        QTest::newRow("picture to exe") << png << u"PNG"_s << u"r1.PNG"_s;
+        QTest::newRow("program to exe") << QByteArray("MZprogram") << QString() << QString();
+    }
+    void pictureRule_holdsForEveryTarget() {
+        QFETCH(QByteArray, answer);
+        QFETCH(QString, result);
+        QFETCH(QString, storedAs);
+        const QTemporaryDir folder;
+        QCOMPARE(web::DownloadPictureToFile(BytesAddress(answer), folder.filePath(u"r1.exe"_s)),
+                 result);
+        const QStringList stored = QDir(folder.path()).entryList(QDir::Files);
+        QCOMPARE(stored, storedAs.isEmpty() ? QStringList() : QStringList{storedAs});
+    }
+
     void existingLongerFile_isReplacedWhole() {
         QFile old(Target(u"long.tbi"_s));
         QVERIFY(old.open(QIODevice::WriteOnly));
