@@ -12,10 +12,10 @@
 #include "images/WatermarkPicture.h"
 #include "urls/UrlEntry.h"
 #include "urls/UrlFile.h"
+#include "vendor/VendorServer.h"
 #include "web/Network.h"
 #include "web/PageFetcher.h"
 #include "web/TextMarkers.h"
-#include "web/VendorServer.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -38,8 +38,8 @@ const QStringList runControls{
 // A run parameter: the whole answer of a vendor page, untrimmed; "" when it does not answer.
 QString FetchRunParameter(const QString& path) {
     const QString query = u"?it="_s + QString::number(QRandomGenerator::global()->bounded(1000000));
-    return web::FetchPage(web::VendorAddress(web::CurrentVendorHosts().primary, path + query),
-                          web::WaitLong);
+    return web::FetchPage(vendor::VendorAddress(vendor::CurrentVendorHosts().primary, path + query),
+                          web::WaitMode::Long);
 }
 
 // What the run stores every product's pictures with, but for the two run parameters.
@@ -215,8 +215,8 @@ CopyRunSummary CopyRun(urls::UrlList& list, const CopyRunSettings& settings,
         PictureRun pictures = PictureRunFor(settings, summary.folders);
         const QString& serverFolder = settings.vendor.serverFolder;
         pictures.descPictureMarker =
-            FetchRunParameter(web::vendor::DescriptionPictureMarker(serverFolder));
-        pictures.pictureHostMark = FetchRunParameter(web::vendor::PictureHostMark(serverFolder));
+            FetchRunParameter(vendor::path::DescriptionPictureMarker(serverFolder));
+        pictures.pictureHostMark = FetchRunParameter(vendor::path::PictureHostMark(serverFolder));
         ProductCopy product(settings, pictures, output, summary, frontend);
         summary.total = list.count();
         summary.completed = true;

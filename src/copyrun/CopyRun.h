@@ -3,13 +3,13 @@
 #pragma once
 
 #include "app/Frontend.h"
-#include "app/ParameterSlots.h"
 #include "app/RunOptions.h"
 #include "copyrun/ReplacementList.h"
 #include "copyrun/RunFolders.h"
 #include "images/WatermarkSettings.h"
 #include "shop/ApiCredentials.h"
 #include "urls/UrlList.h"
+#include "vendor/ParameterSlots.h"
 
 namespace copyrun {
 
@@ -17,7 +17,7 @@ namespace copyrun {
 /// vendor's parameters, the API key pair and the two settings windows' values.
 struct CopyRunSettings {
     app::RunOptions options;
-    app::VendorParameters vendor;
+    vendor::VendorParameters vendor;
     shop::ApiCredentials credentials;
     ReplacementList replacements;
     images::WatermarkSettings watermark;

@@ -1,6 +1,7 @@
 // The description's clean-up and the removal of tags that carry a given text.
 #include "copyrun/DescriptionAdjustments.h"
 
+#include "vendor/ParameterSlots.h"
 #include "web/TextMarkers.h"
 
 using namespace Qt::StringLiterals;
@@ -56,8 +57,7 @@ QString CleanDescription(const QString& description) {
 
 QString RemoveJdLinks(const QString& description, const app::RunOptions& options,
                       const QStringList& slots) {
-    constexpr int jdLinkSlot = 36;
-    return options.removeJdLinks ? StripTagsWith(description, slots.value(jdLinkSlot))
+    return options.removeJdLinks ? StripTagsWith(description, slots.value(vendor::Slot::JdLinkMark))
                                  : description;
 }
 

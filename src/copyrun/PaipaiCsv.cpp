@@ -2,8 +2,8 @@
 // description file each product refers to.
 #include "copyrun/PaipaiCsv.h"
 
-#include "shop/Md5.h"
 #include "web/Gbk.h"
+#include "web/Md5.h"
 #include "web/Paths.h"
 
 #include <QDir>
@@ -68,7 +68,7 @@ const QStringList& Captions() {
 }
 
 QString LowerDigest(const QString& text) {
-    return shop::Md5Hex(text).toLower();
+    return web::Md5Hex(text).toLower();
 }
 
 } // namespace

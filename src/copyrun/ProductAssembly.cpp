@@ -2,10 +2,12 @@
 // category, location, price and the item-property query.
 #include "copyrun/ProductAssembly.h"
 
+#include "app/Clock.h"
 #include "copyrun/Adjustments.h"
-#include "copyrun/ItemPageReader.h"
+#include "item/ItemPageReader.h"
 #include "shop/ItemApi.h"
 #include "urls/JdItemId.h"
+#include "vendor/ParameterSlots.h"
 #include "web/Network.h"
 #include "web/PageFetcher.h"
 #include "web/TextMarkers.h"
@@ -18,16 +20,7 @@ namespace copyrun {
 
 namespace {
 
-// Parameter slots the product is read with.
-constexpr int descriptionIdSlot = 38;
-constexpr int descriptionTemplateSlot = 39;
-constexpr int descriptionSecondSlot = 40;
-constexpr int descriptionEndSlot = 41;
-constexpr int descriptionStartSlot = 42;
-constexpr int descriptionCloseSlot = 43;
-constexpr int descriptionFindSlot = 44;
-constexpr int descriptionReplaceSlot = 45;
-constexpr int descriptionAddressSlot = 48;
+using namespace vendor::Slot;
 
 const QString jdName = u"京东"_s;
 
@@ -37,24 +30,24 @@ bool NamesJd(const QString& page) {
 
 // The UTF-8 reading of address, or page as it was when that request failed.
 QString Utf8OrKeep(const QString& address, const QString& page) {
-    const web::Utf8Page utf8 = web::FetchPageUtf8(address, web::WaitShort);
+    const web::Utf8Page utf8 = web::FetchPageUtf8(address, web::WaitMode::Short);
     return utf8.failed() ? page : utf8.text;
 }
 
 QString Today() {
-    return QDate::currentDate().toString(u"yyyy-MM-dd"_s);
+    return app::Today().toString(u"yyyy-MM-dd"_s);
 }
 
 } // namespace
 
 QString FetchItemPage(const QString& id) {
     const QString address = urls::JdItemPageAddress(web::TrimBlanks(id));
-    QString page = web::FetchPage(address, web::WaitShort);
+    QString page = web::FetchPage(address, web::WaitMode::Short);
     if (!NamesJd(page)) {
         page = Utf8OrKeep(address, page);
     }
     if (web::IsBlank(page)) {
-        page = web::FetchPage(web::ResolveFinalAddress(address), web::WaitShort);
+        page = web::FetchPage(web::ResolveFinalAddress(address), web::WaitMode::Short);
         if (!NamesJd(page)) {
             page = Utf8OrKeep(address, page);
         }
@@ -82,34 +75,34 @@ PictureLists SplitPictureLists(const QString& main, const QString& property) {
 }
 
 QString DescriptionAddress(const QString& page, const QStringList& slots) {
-    const QString second = slots.value(descriptionSecondSlot);
-    const QString end = slots.value(descriptionEndSlot);
+    const QString second = slots.value(DescriptionSecond);
+    const QString end = slots.value(DescriptionEnd);
     const QString named =
-        web::TextAfterMarkers(page, slots.value(descriptionAddressSlot), second, end);
+        web::TextAfterMarkers(page, slots.value(DescriptionAddressFirst), second, end);
     if (!web::IsBlank(named)) {
         return u"http://"_s + named;
     }
     const QString id = web::RemoveAll(
-        web::CleanField(web::TextAfterMarkers(page, slots.value(descriptionIdSlot), second, end)),
+        web::CleanField(web::TextAfterMarkers(page, slots.value(DescriptionIdFirst), second, end)),
         u" "_s);
-    return QString(slots.value(descriptionTemplateSlot)).replace(u"{id}"_s, id);
+    return QString(slots.value(DescriptionTemplate)).replace(u"{id}"_s, id);
 }
 
 QString CutDescription(QString description, const QStringList& slots) {
     for (const QString& piece : {u"\r"_s, u"\n"_s, u"\t"_s, u"  "_s, u"\\n"_s}) {
         description = web::RemoveAll(description, piece);
     }
-    const QString find = slots.value(descriptionFindSlot);
+    const QString find = slots.value(DescriptionFind);
     if (!find.isEmpty()) {
-        description.replace(find, slots.value(descriptionReplaceSlot));
+        description.replace(find, slots.value(DescriptionReplace));
     }
     description.replace(u"> \\"_s, u">"_s);
     description.replace(u"\\<"_s, u"<"_s);
     description.replace(u"\\\""_s, u"\""_s);
 
     // The description stands quoted between the two markers: the quotes go with them.
-    const QString start = slots.value(descriptionStartSlot);
-    const QString close = slots.value(descriptionCloseSlot);
+    const QString start = slots.value(DescriptionCutStart);
+    const QString close = slots.value(DescriptionCutEnd);
     const qsizetype p = web::FindMarker(description, start);
     const qsizetype q = close.isEmpty() ? -1 : description.lastIndexOf(close);
     if (q > p) {
@@ -158,7 +151,7 @@ ItemProperties ReadItemProperties(const ProductSources& sources, const QString& 
                                                           sources.id, u"food_security"_s);
         return properties;
     }
-    const QString dates = ReadItemField(page, u"spdate"_s);
+    const QString dates = item::ReadItemField(page, u"spdate"_s);
     const qsizetype hash = dates.indexOf(u'#');
     const QString start = hash < 0 ? dates : dates.left(hash);
     const QString end = hash < 0 ? QString() : dates.mid(hash + 1);
@@ -171,16 +164,16 @@ ItemProperties ReadItemProperties(const ProductSources& sources, const QString& 
 void ReadProductTitle(const ProductSources& sources, Product& product) {
     // A title the list already knows is not read again.
     const QString title =
-        web::IsBlank(sources.name) ? ReadItemField(product.page, u"title"_s) : sources.name;
+        web::IsBlank(sources.name) ? item::ReadItemField(product.page, u"title"_s) : sources.name;
     product.cells.title = CleanTitle(title);
     product.titleFolderName = TitleFolderName(product.cells.title, sources.id);
 }
 
 void ReadPictureLists(const ProductSources& sources, Product& product) {
     const QString digit = app::FormatDigit(sources.options.outputFormat);
-    const QString main = ReadItemField(product.page, u"sppic"_s + digit);
+    const QString main = item::ReadItemField(product.page, u"sppic"_s + digit);
     const PictureLists lists =
-        SplitPictureLists(main, ReadItemField(product.page, u"sxpic"_s + digit));
+        SplitPictureLists(main, item::ReadItemField(product.page, u"sxpic"_s + digit));
     product.cells.picture = lists.pictureText;
     product.downloadList = lists.downloadList;
     product.cells.propAlias = lists.aliases;
@@ -192,7 +185,7 @@ void ReadPictureLists(const ProductSources& sources, Product& product) {
 void ReadDescription(const ProductSources& sources, Product& product) {
     const QStringList& slots = sources.vendor.slots;
     QString description = CleanDescription(CutDescription(
-        web::FetchPage(DescriptionAddress(product.page, slots), web::WaitLong), slots));
+        web::FetchPage(DescriptionAddress(product.page, slots), web::WaitMode::Long), slots));
     if (sources.options.useReplacements) {
         description = ApplyReplacements(description, sources.replacements);
     }
@@ -212,12 +205,12 @@ void ReadProductDetails(const ProductSources& sources, Product& product) {
     ItemCells& cells = product.cells;
     cells.propAlias = ShortenAliases(cells.propAlias);
 
-    cells.cid = ReadItemField(product.page, u"cid"_s);
+    cells.cid = item::ReadItemField(product.page, u"cid"_s);
     const Location location =
-        SplitLocation(ReadItemField(sources.id, u"spdz"_s), sources.options.shopLocation);
+        SplitLocation(item::ReadItemField(sources.id, u"spdz"_s), sources.options.shopLocation);
     cells.locationState = location.province;
     cells.locationCity = location.city;
-    cells.price = ApplyPriceOption(ReadItemField(sources.id, u"spjg"_s), sources.options);
+    cells.price = ApplyPriceOption(item::ReadItemField(sources.id, u"spjg"_s), sources.options);
 
     const ItemProperties properties = ReadItemProperties(sources, product.page);
     cells.cateProps = properties.cateProps;

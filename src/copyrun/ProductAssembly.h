@@ -2,11 +2,11 @@
 // category, location, price and the item-property query.
 #pragma once
 
-#include "app/ParameterSlots.h"
 #include "app/RunOptions.h"
 #include "copyrun/ItemCells.h"
 #include "copyrun/ReplacementList.h"
 #include "shop/ApiCredentials.h"
+#include "vendor/ParameterSlots.h"
 
 #include <QString>
 #include <QStringList>
@@ -18,7 +18,7 @@ struct ProductSources {
     QString id;   ///< the entry's JD item id
     QString name; ///< the entry's name, cleaned; a blank name has the title read from the page
     app::RunOptions options;
-    app::VendorParameters vendor;
+    vendor::VendorParameters vendor;
     shop::ApiCredentials credentials;
     ReplacementList replacements;
 };

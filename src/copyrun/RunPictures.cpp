@@ -6,6 +6,7 @@
 #include "copyrun/PaipaiCsv.h"
 #include "images/PictureFileName.h"
 #include "images/WatermarkPictureFile.h"
+#include "vendor/ParameterSlots.h"
 #include "web/FileDownloader.h"
 #include "web/PageFetcher.h"
 #include "web/Paths.h"
@@ -21,11 +22,7 @@ namespace copyrun {
 
 namespace {
 
-constexpr int tagEndSlot = 29;
-constexpr int addressAttributeSlot = 30;
-constexpr int addressEndSlot = 31;
-constexpr int backgroundStartSlot = 32;
-constexpr int backgroundEndSlot = 33;
+using namespace vendor::Slot;
 constexpr int paipaiExtensionCount = 6;
 
 const QString taobaoItemPage = u"http://item.taobao.com/item.htm?id="_s;
@@ -91,9 +88,9 @@ QString DescriptionPictureAddresses(const QString& description, const QString& m
     if (web::IsBlank(description) || web::IsBlank(marker) || web::IsBlank(mark)) {
         return {};
     }
-    const QString tagEnd = slots.value(tagEndSlot);
-    const QString attribute = slots.value(addressAttributeSlot);
-    const QString addressEnd = slots.value(addressEndSlot);
+    const QString tagEnd = slots.value(PictureTagEnd);
+    const QString attribute = slots.value(PictureAddressAttribute);
+    const QString addressEnd = slots.value(PictureAddressEnd);
     QString list;
 
     // A tag without its end keeps what was left of the tag before.
@@ -116,8 +113,8 @@ QString DescriptionPictureAddresses(const QString& description, const QString& m
     }
 
     // An empty start marker would match forever without moving on.
-    const QString start = slots.value(backgroundStartSlot);
-    const QString end = slots.value(backgroundEndSlot);
+    const QString start = slots.value(SecondPictureStart);
+    const QString end = slots.value(SecondPictureEnd);
     rest = start.isEmpty() ? QString() : description;
     for (qsizetype at = web::FindMarker(rest, start); at >= 0; at = web::FindMarker(rest, start)) {
         rest = rest.mid(at + start.size());

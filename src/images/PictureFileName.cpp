@@ -1,7 +1,7 @@
 // Names under which item pictures are stored.
 #include "images/PictureFileName.h"
 
-#include "shop/Md5.h"
+#include "web/Md5.h"
 #include "web/TextMarkers.h"
 
 using namespace Qt::StringLiterals;
@@ -21,22 +21,22 @@ QString PictureFileName(const QString& text, PictureNameForm form) {
     }
     const qsizetype dot = text.lastIndexOf(u'.');
     if (dot <= separator) {
-        return shop::Md5Hex(text.mid(separator + 1));
+        return web::Md5Hex(text.mid(separator + 1));
     }
     const QString baseName = text.mid(separator + 1, dot - separator - 1);
     switch (form) {
     case PictureNameForm::BaseName:
         return baseName;
     case PictureNameForm::Digest:
-        return shop::Md5Hex(baseName);
+        return web::Md5Hex(baseName);
     case PictureNameForm::DigestWithExtension:
-        return shop::Md5Hex(baseName) + text.mid(dot);
+        return web::Md5Hex(baseName) + text.mid(dot);
     }
     return {};
 }
 
 QString ListPictureFileName(const QString& address) {
-    return shop::Md5Hex(address).toLower() + u".tbi"_s;
+    return web::Md5Hex(address).toLower() + u".tbi"_s;
 }
 
 } // namespace images

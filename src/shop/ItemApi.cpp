@@ -1,8 +1,9 @@
 // Item data read through the marketplace API method "taobao.item.get".
 #include "shop/ItemApi.h"
 
-#include "shop/Md5.h"
 #include "shop/RequestSigning.h"
+#include "vendor/ParameterSlots.h"
+#include "web/Md5.h"
 #include "web/Network.h"
 #include "web/PageFetcher.h"
 #include "web/TextMarkers.h"
@@ -16,17 +17,12 @@ namespace shop {
 
 namespace {
 
-constexpr int gatewaySlot = 0;
-constexpr int signMethodSlot = 3;
-constexpr int versionSlot = 4;
-constexpr int formatSlot = 5;
-
 constexpr int emptyFieldsTabs = 45;
 
 // The bytes the sign was computed over, so the gateway decodes the signed value ("+" is signed
 // as a blank and therefore sent as one).
 QString WireValue(const QString& value) {
-    return QString::fromLatin1(Md5Bytes(value).toPercentEncoding());
+    return QString::fromLatin1(web::Md5Bytes(value).toPercentEncoding());
 }
 
 struct FoodElement {
@@ -80,26 +76,26 @@ QString ApiRequestAddress(const ApiCredentials& credentials, const QStringList& 
     const QList<RequestParameter> parameters{
         {u"app_key"_s, credentials.appKey},
         {u"fields"_s, fields},
-        {u"format"_s, slots.value(formatSlot)},
+        {u"format"_s, slots.value(vendor::Slot::ApiFormat)},
         {u"method"_s, u"taobao.item.get"_s},
         {u"num_iid"_s, itemId},
-        {u"sign_method"_s, slots.value(signMethodSlot)},
+        {u"sign_method"_s, slots.value(vendor::Slot::ApiSignMethod)},
         {u"timestamp"_s, web::TrimBlanks(timestamp)},
-        {u"v"_s, slots.value(versionSlot)},
+        {u"v"_s, slots.value(vendor::Slot::ApiVersion)},
     };
     QString query;
     for (const auto& [name, value] : parameters) {
         query += (query.isEmpty() ? QString() : u"&"_s) + name + u'=' + WireValue(value);
     }
     query += u"&sign="_s + SignRequest(credentials.appSecret, parameters);
-    return slots.value(gatewaySlot) + u'?' + query;
+    return slots.value(vendor::Slot::ApiGateway) + u'?' + query;
 }
 
-QString ApiRequest(const ApiCredentials& credentials, const app::VendorParameters& parameters,
+QString ApiRequest(const ApiCredentials& credentials, const vendor::VendorParameters& parameters,
                    const QString& itemId, const QString& fields) {
     const QString address =
         ApiRequestAddress(credentials, parameters.slots, itemId, fields, ApiTimestamp());
-    const web::Utf8Page answer = web::FetchPageUtf8(address, web::WaitLong);
+    const web::Utf8Page answer = web::FetchPageUtf8(address, web::WaitMode::Long);
     // A failed request leaves nothing to read: the caller sees no values, as for an empty answer.
     return answer.failed() ? QString() : answer.text;
 }
@@ -138,13 +134,13 @@ QString FoodSecurityFromAnswer(const QString& answer) {
     return pairs.join(u';');
 }
 
-QString GetItemFields(const ApiCredentials& credentials, const app::VendorParameters& parameters,
+QString GetItemFields(const ApiCredentials& credentials, const vendor::VendorParameters& parameters,
                       const QString& itemId, const QString& fields) {
     return ItemFieldsFromAnswer(ApiRequest(credentials, parameters, itemId, fields), fields);
 }
 
 QString GetItemFoodSecurity(const ApiCredentials& credentials,
-                            const app::VendorParameters& parameters, const QString& itemId,
+                            const vendor::VendorParameters& parameters, const QString& itemId,
                             const QString& fields) {
     return FoodSecurityFromAnswer(ApiRequest(credentials, parameters, itemId, fields));
 }

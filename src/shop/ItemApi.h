@@ -1,8 +1,8 @@
 // Item data read through the marketplace API method "taobao.item.get".
 #pragma once
 
-#include "app/ParameterSlots.h"
 #include "shop/ApiCredentials.h"
+#include "vendor/ParameterSlots.h"
 
 #include <QString>
 #include <QStringList>
@@ -18,7 +18,7 @@ QString ApiRequestAddress(const ApiCredentials& credentials, const QStringList& 
 
 /// Sends a request stamped with the current time (long wait) and returns the answer as UTF-8
 /// text; "" when nothing arrived or the request failed.
-QString ApiRequest(const ApiCredentials& credentials, const app::VendorParameters& parameters,
+QString ApiRequest(const ApiCredentials& credentials, const vendor::VendorParameters& parameters,
                    const QString& itemId, const QString& fields);
 
 /// The text between the first "<name>" and the first "</name>" after it, as it stands; "" when
@@ -34,12 +34,12 @@ QString ItemFieldsFromAnswer(const QString& answer, const QString& fields);
 QString FoodSecurityFromAnswer(const QString& answer);
 
 /// ItemFieldsFromAnswer over the answer to a request for fields.
-QString GetItemFields(const ApiCredentials& credentials, const app::VendorParameters& parameters,
+QString GetItemFields(const ApiCredentials& credentials, const vendor::VendorParameters& parameters,
                       const QString& itemId, const QString& fields);
 
 /// FoodSecurityFromAnswer over the answer to a request for fields ("food_security").
 QString GetItemFoodSecurity(const ApiCredentials& credentials,
-                            const app::VendorParameters& parameters, const QString& itemId,
+                            const vendor::VendorParameters& parameters, const QString& itemId,
                             const QString& fields);
 
 } // namespace shop

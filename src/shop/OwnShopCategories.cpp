@@ -2,6 +2,7 @@
 // one of its items.
 #include "shop/OwnShopCategories.h"
 
+#include "vendor/ShopPageMarkers.h"
 #include "web/TextMarkers.h"
 
 using namespace Qt::StringLiterals;
@@ -17,28 +18,28 @@ QString AfterStartMarker(const QString& text, const QString& marker) {
     return at < 0 ? text : text.mid(at + marker.size() + 1);
 }
 
-QString Markers(const QString& block, const QStringList& m, int first, int second, int end) {
-    return web::TextAfterMarkers(block, m.at(first), m.at(second), m.at(end));
+using namespace vendor::ShopMarker;
+
+QString Markers(const QString& block, const QStringList& m, vendor::MarkerTriple triple) {
+    return vendor::TextAfterTriple(block, m, triple);
 }
 
 QString CategoryId(const QString& block, const QStringList& m) {
-    const QString id = Markers(block, m, marker::Id, marker::Id + 1, marker::Id + 2);
-    return web::IsBlank(id)
-               ? Markers(block, m, marker::IdRetry, marker::IdRetry + 1, marker::IdRetry + 2)
-               : id;
+    const QString id = Markers(block, m, IdMarkers);
+    return web::IsBlank(id) ? Markers(block, m, IdRetryMarkers) : id;
 }
 
 QString CategoryName(const QString& block, const QStringList& m) {
-    QString name = Markers(block, m, marker::Id, marker::NameSecond, marker::NameEnd);
+    QString name = Markers(block, m, NameMarkers);
     if (web::IsBlank(name)) {
-        name = Markers(block, m, marker::IdRetry, marker::NameSecond, marker::NameEnd);
+        name = Markers(block, m, NameRetryMarkers);
     }
     return web::RemoveAll(web::CleanField(name), u"  "_s);
 }
 
 bool IsTopLevel(const QString& block, const QStringList& m) {
-    return web::FindMarker(block, m.at(marker::TopLevel)) >= 0 ||
-           web::FindMarker(block, m.at(marker::TopLevel2)) >= 0;
+    return web::FindMarker(block, m.at(TopLevel)) >= 0 ||
+           web::FindMarker(block, m.at(TopLevel2)) >= 0;
 }
 
 bool IsStopBlock(const QString& block, const QString& stop) {
@@ -49,11 +50,11 @@ bool IsStopBlock(const QString& block, const QString& stop) {
 
 QList<OwnShopCategory> ReadShopCategories(const QString& page, const QStringList& m) {
     QList<OwnShopCategory> categories;
-    const QString& blockMarker = m.at(marker::Block);
+    const QString& blockMarker = m.at(Block);
     if (blockMarker.isEmpty()) {
         return categories;
     }
-    const QString text = AfterStartMarker(page, m.at(marker::CategoriesStart));
+    const QString text = AfterStartMarker(page, m.at(CategoriesStart));
     qsizetype at = web::FindMarker(text, blockMarker);
     int topLevelCount = 0;
     QChar letter = u'A';
@@ -74,7 +75,7 @@ QList<OwnShopCategory> ReadShopCategories(const QString& page, const QStringList
             }
             categories.append({letter + (topLevel ? u"="_s : u"："_s) + name, id});
         }
-        if (IsStopBlock(block, m.at(marker::Stop))) {
+        if (IsStopBlock(block, m.at(Stop))) {
             break;
         }
     }
@@ -82,9 +83,8 @@ QList<OwnShopCategory> ReadShopCategories(const QString& page, const QStringList
 }
 
 QString ReadShopItemLink(const QString& page, const QStringList& m) {
-    const QString text = AfterStartMarker(page, m.at(marker::ItemStart));
-    return Markers(text, m, marker::ItemLink, marker::ItemLink + 1, marker::ItemLink + 2) +
-           m.at(marker::ItemLinkSuffix);
+    const QString text = AfterStartMarker(page, m.at(ItemStart));
+    return Markers(text, m, ItemLinkMarkers) + m.at(ItemLinkSuffix);
 }
 
 } // namespace shop

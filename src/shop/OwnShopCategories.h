@@ -14,25 +14,6 @@ struct OwnShopCategory {
     QString id;   ///< as the page gives it, untrimmed
 };
 
-/// Slots of the own-shop markers that the query reads.
-namespace marker {
-enum : int {
-    CategoryPath = 0,
-    CategoriesStart = 1,
-    Block = 3,
-    Stop = 4,
-    TopLevel = 5,
-    TopLevel2 = 6,
-    Id = 7,          ///< first marker of id and name; 8, 9 close the id
-    IdRetry = 10,    ///< first marker of the second choice; 11, 12 close the id
-    NameSecond = 13, ///< second and end marker of the name in both choices
-    NameEnd = 14,
-    ItemStart = 15,
-    ItemLink = 16, ///< 16, 17, 18
-    ItemLinkSuffix = 19,
-};
-} // namespace marker
-
 /// A stop block holds more than this many characters of the stop marker.
 inline constexpr int StopMarkerThreshold = 14;
 

@@ -3,13 +3,12 @@
 #include "shop/OwnShopQuery.h"
 
 #include "app/Frontend.h"
-#include "app/ParameterSlots.h"
-#include "copyrun/ItemPageReader.h"
+#include "item/ItemPageReader.h"
 #include "shop/OwnShopLocation.h"
+#include "vendor/ShopPageMarkers.h"
 #include "web/Network.h"
 #include "web/PageFetcher.h"
 #include "web/TextMarkers.h"
-#include "web/VendorServer.h"
 
 using namespace Qt::StringLiterals;
 
@@ -18,7 +17,7 @@ namespace shop {
 namespace {
 
 // A page with the second chance at the address it lands on when the answer is blank.
-QString FetchWithSecondChance(const QString& address, int waitMode) {
+QString FetchWithSecondChance(const QString& address, web::WaitMode waitMode) {
     const QString page = web::FetchPage(address, waitMode);
     return web::IsBlank(page) ? web::FetchPage(web::ResolveFinalAddress(address), waitMode) : page;
 }
@@ -34,16 +33,6 @@ bool IsOwnShopAddress(const QString& address) {
     const QString trimmed = web::TrimBlanks(address);
     return !trimmed.isEmpty() && trimmed.contains(u"http://"_s) &&
            trimmed.size() <= OwnShopAddressLimit;
-}
-
-QStringList FetchShopPageMarkers(const QString& serverFolder) {
-    QStringList markers(ShopPageMarkerCount);
-    const QString page =
-        web::FetchMarkedPage(web::vendor::ShopPageMarkers(serverFolder),
-                             QString::fromUtf16(web::vendor::ShopPageMarkersQuery),
-                             QString::fromUtf16(web::vendor::ShopPageMarkersMarker));
-    app::ParseParameterPage(page, markers);
-    return markers;
 }
 
 QString ShopCategoryPageAddress(const QString& address, const QString& path) {
@@ -64,18 +53,20 @@ OwnShopOutcome QueryOwnShop(const QString& address, const QString& serverFolder,
     }
     outcome.ran = true;
     app::SetControlsEnabled(frontend, OwnShopBusyCommands, false);
-    const QStringList markers = FetchShopPageMarkers(serverFolder);
+    const QStringList markers = vendor::FetchShopPageMarkers(serverFolder);
 
     const QString page = FetchWithSecondChance(
-        ShopCategoryPageAddress(address, markers.at(marker::CategoryPath)), web::WaitShort);
+        ShopCategoryPageAddress(address, markers.at(vendor::ShopMarker::CategoryPath)),
+        web::WaitMode::Short);
     if (!web::IsBlank(page)) {
         outcome.categories = ReadShopCategories(page, markers);
     }
 
     // The item link answers with the identifier under which the location page knows the item.
-    const QString itemId = FetchWithSecondChance(ReadShopItemLink(page, markers), web::WaitLong);
+    const QString itemId =
+        FetchWithSecondChance(ReadShopItemLink(page, markers), web::WaitMode::Long);
     outcome.shopLocation =
-        SplitShopLocation(web::DecodeEntities(copyrun::ReadItemField(itemId, u"spdz"_s)));
+        SplitShopLocation(web::DecodeEntities(item::ReadItemField(itemId, u"spdz"_s)));
 
     app::SetControlsEnabled(frontend, OwnShopBusyCommands, true);
     return outcome;

@@ -14,8 +14,6 @@ class Frontend;
 
 namespace shop {
 
-inline constexpr int ShopPageMarkerCount = 100;
-
 /// The longest own-shop address that the query takes.
 inline constexpr int OwnShopAddressLimit = 238;
 
@@ -27,10 +25,6 @@ QString OwnShopAddressMessage();
 
 /// True when the trimmed address is not empty, holds "http://" and has at most 238 characters.
 bool IsOwnShopAddress(const QString& address);
-
-/// The 100 markers from "c_f_mydp.htm" of the server folder (the primary host with its query,
-/// then the secondary without); all empty when neither answer holds "c_f_mydp".
-QStringList FetchShopPageMarkers(const QString& serverFolder);
 
 /// "http://", the host of address (address without any "http://", cut before its first "/")
 /// and path.

@@ -1,7 +1,7 @@
 // The timestamp and signature every marketplace API request carries.
 #include "shop/RequestSigning.h"
 
-#include "shop/Md5.h"
+#include "web/Md5.h"
 #include "web/TextMarkers.h"
 
 #include <algorithm>
@@ -23,7 +23,7 @@ QString SignRequest(const QString& secret, QList<RequestParameter> parameters) {
     for (const auto& [name, value] : parameters) {
         signedText += name + (name == u"timestamp"_s ? web::TrimBlanks(value) : value);
     }
-    return Md5Hex(signedText + secret);
+    return web::Md5Hex(signedText + secret);
 }
 
 } // namespace shop

@@ -2,7 +2,7 @@
 // page count, and the addresses of the list pages.
 #include "urls/CollectionPages.h"
 
-#include "urls/CollectionParameters.h"
+#include "vendor/CollectionParameters.h"
 #include "web/Numbers.h"
 #include "web/TextMarkers.h"
 
@@ -12,21 +12,17 @@ namespace urls {
 
 namespace {
 
-QString Markers(const QString& page, const QStringList& p, int first, int second, int end) {
-    return web::TextAfterMarkers(page, p.at(first), p.at(second), p.at(end));
-}
+using namespace vendor::CollectionParameter;
 
-// The marker triple at first, first + 1, first + 2.
-QString Triple(const QString& page, const QStringList& p, int first) {
-    return Markers(page, p, first, first + 1, first + 2);
+QString Markers(const QString& page, const QStringList& p, vendor::MarkerTriple triple) {
+    return vendor::TextAfterTriple(page, p, triple);
 }
 
 // A shop id from its own markers or, when that is blank, from its second try.
-QString ShopId(const QString& page, const QStringList& p, int first, int triple, int retry) {
-    const QString value = Markers(page, p, first, triple + 1, triple + 2);
-    return web::IsBlank(value)
-               ? Markers(page, p, retry, parameter::ShopRetrySecond, parameter::ShopRetryEnd)
-               : value;
+QString ShopId(const QString& page, const QStringList& p, vendor::MarkerTriple own,
+               vendor::MarkerTriple retry) {
+    const QString value = Markers(page, p, own);
+    return web::IsBlank(value) ? Markers(page, p, retry) : value;
 }
 
 long long PageCountOf(const QString& text) {
@@ -36,14 +32,13 @@ long long PageCountOf(const QString& text) {
 } // namespace
 
 ShopIds ReadShopIds(const QString& homePage, const QStringList& p) {
-    using namespace parameter;
-    return {ShopId(homePage, p, ShopAppId, ShopAppId, ShopAppIdRetry),
-            ShopId(homePage, p, ShopVenderId, ShopVenderId, ShopVenderIdRetry),
-            ShopId(homePage, p, ShopShopId, ShopVenderId, ShopShopIdRetry)};
+    return {ShopId(homePage, p, ShopAppIdMarkers, ShopAppIdRetryMarkers),
+            ShopId(homePage, p, ShopVenderIdMarkers, ShopVenderIdRetryMarkers),
+            ShopId(homePage, p, ShopShopIdMarkers, ShopShopIdRetryMarkers)};
 }
 
 QString FillShopListTemplate(const QStringList& parameters, const ShopIds& ids) {
-    return QString(parameters.at(parameter::ShopListTemplate))
+    return QString(parameters.at(ShopListTemplate))
         .replace(u"{appId}"_s, ids.appId)
         .replace(u"{venderId}"_s, ids.venderId)
         .replace(u"{shopId}"_s, ids.shopId);
@@ -55,7 +50,7 @@ QString ShopListPageAddress(const QString& listTemplate, long long page) {
 
 long long ShopListPageCount(const QString& firstListPage, const QStringList& p) {
     const long long products =
-        PageCountOf(web::CleanField(Triple(firstListPage, p, parameter::ShopTotal)));
+        PageCountOf(web::CleanField(Markers(firstListPage, p, ShopTotalMarkers)));
     // A total that is not above 0 means an empty shop, whatever its sign.
     if (products <= 0) {
         return 0;
@@ -76,17 +71,17 @@ QString CategoryBaseAddress(const QString& address) {
 }
 
 long long CategoryPageCount(const QString& categoryPage, const QStringList& p) {
-    QString count = web::CleanField(Triple(categoryPage, p, parameter::CategoryPageCount));
+    QString count = web::CleanField(Markers(categoryPage, p, CategoryPageCountMarkers));
     if (web::IsBlank(count)) {
         // The second try is taken as it stands.
-        count = Triple(categoryPage, p, parameter::CategoryPageCountRetry);
+        count = Markers(categoryPage, p, CategoryPageCountRetryMarkers);
     }
     return PageCountOf(count);
 }
 
 QString CategoryListPageAddress(const QString& baseAddress, const QStringList& parameters,
                                 long long page) {
-    return baseAddress + parameters.at(parameter::CategoryPageJoin) + QString::number(page);
+    return baseAddress + parameters.at(CategoryPageJoin) + QString::number(page);
 }
 
 } // namespace urls

@@ -4,18 +4,19 @@
 
 #include "app/DefaultCsvName.h"
 #include "app/Frontend.h"
+#include "item/ItemTitle.h"
 #include "urls/CollectionPages.h"
-#include "urls/CollectionParameters.h"
-#include "urls/ItemTitle.h"
 #include "urls/JdItemId.h"
+#include "urls/ListPageLayouts.h"
 #include "urls/MarketplaceCheck.h"
 #include "urls/UrlEntry.h"
 #include "urls/UrlList.h"
+#include "vendor/CollectionParameters.h"
+#include "vendor/VendorServer.h"
 #include "web/Network.h"
 #include "web/PageFetcher.h"
 #include "web/Paths.h"
 #include "web/TextMarkers.h"
-#include "web/VendorServer.h"
 
 using namespace Qt::StringLiterals;
 
@@ -26,12 +27,12 @@ namespace {
 // A JD shop or list page, with the second chance at the address the page lands on. A request
 // that fails counts as an empty answer.
 QString FetchListPage(const QString& address) {
-    const web::Utf8Page page = web::FetchPageUtf8(address, web::WaitLong);
+    const web::Utf8Page page = web::FetchPageUtf8(address, web::WaitMode::Long);
     if (!page.failed() && !page.text.isEmpty()) {
         return page.text;
     }
     const web::Utf8Page again =
-        web::FetchPageUtf8(web::ResolveFinalAddress(address), web::WaitLong);
+        web::FetchPageUtf8(web::ResolveFinalAddress(address), web::WaitMode::Long);
     return again.failed() ? QString() : again.text;
 }
 
@@ -58,7 +59,7 @@ CollectionOutcome CollectionRun::run(const QString& modeText, const QString& add
         return m_outcome;
     }
     app::SetControlsEnabled(m_frontend, CollectionBusyControls, false);
-    m_parameters = FetchCollectionParameters(serverFolder);
+    m_parameters = vendor::FetchCollectionParameters(serverFolder);
     m_idSet = u","_s;
     for (const QString& entry : m_list.entries()) {
         m_idSet += EntryId(entry) + u',';
@@ -102,8 +103,8 @@ bool CollectionRun::refuse(CollectionMode mode, const QString& address) {
     }
     if (const auto refusal = CheckMarketplace(address)) {
         m_frontend.showMessage(refusal->message);
-        m_frontend.openInBrowser(web::VendorAddress(web::CurrentVendorHosts().primary,
-                                                    web::vendor::ToolFolderPage(refusal->tool)));
+        m_frontend.openInBrowser(vendor::VendorAddress(
+            vendor::CurrentVendorHosts().primary, vendor::path::ToolFolderPage(refusal->tool)));
         m_outcome.refusal = CollectionOutcome::Refusal::OtherMarketplace;
         return true;
     }
@@ -112,7 +113,7 @@ bool CollectionRun::refuse(CollectionMode mode, const QString& address) {
 
 void CollectionRun::collectItem(const QString& address) {
     const QString id = web::TrimBlanks(JdItemId(address));
-    const QString name = web::DecodeEntities(ReadItemTitle(address));
+    const QString name = web::DecodeEntities(item::ReadItemTitle(address));
     if (isKnown(id)) {
         return;
     }
@@ -123,7 +124,7 @@ void CollectionRun::collectItem(const QString& address) {
 }
 
 void CollectionRun::collectShop(const QString& address) {
-    const web::Utf8Page home = web::FetchPageUtf8(address, web::WaitLong);
+    const web::Utf8Page home = web::FetchPageUtf8(address, web::WaitMode::Long);
     const ShopIds ids = ReadShopIds(home.failed() ? QString() : home.text, m_parameters);
     const QString listTemplate = FillShopListTemplate(m_parameters, ids);
     m_outcome.pages =

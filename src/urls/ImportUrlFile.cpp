@@ -3,7 +3,7 @@
 
 #include "app/DefaultCsvName.h"
 #include "app/Frontend.h"
-#include "urls/ItemTitle.h"
+#include "item/ItemTitle.h"
 #include "urls/JdItemId.h"
 #include "urls/UrlEntry.h"
 #include "urls/UrlFile.h"
@@ -46,7 +46,7 @@ ImportOutcome ImportUrlFile(UrlList& list, app::Frontend& frontend) {
             break;
         }
         const QString id = ItemIdOfUrlValue(value);
-        list.append(MakeEntry(id, ReadItemTitle(JdItemPageAddress(id))));
+        list.append(MakeEntry(id, item::ReadItemTitle(JdItemPageAddress(id))));
         ++outcome.added;
         frontend.setCounter(CounterText(list.count()));
         QCoreApplication::processEvents();

@@ -32,9 +32,9 @@ void SetWaitLimits(const WaitLimits& limits) {
     longWaitMs = limits.longWait.count();
 }
 
-std::chrono::milliseconds LimitOf(int waitMode) {
+std::chrono::milliseconds LimitOf(WaitMode waitMode) {
     const WaitLimits limits = CurrentWaitLimits();
-    return waitMode == WaitShort ? limits.shortWait : limits.longWait;
+    return waitMode == WaitMode::Short ? limits.shortWait : limits.longWait;
 }
 
 void UseProxy(const QUrl& proxy) {

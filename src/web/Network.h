@@ -11,9 +11,8 @@ class QNetworkAccessManager;
 
 namespace web {
 
-/// Wait modes of a fetch: WaitShort limits an attempt to the short wait, any other value to the
-/// long wait.
-enum WaitMode : int { WaitLong = 1, WaitShort = 2 };
+/// Wait modes of a fetch: how long one attempt may wait for its answer.
+enum class WaitMode { Long, Short };
 
 struct WaitLimits {
     std::chrono::milliseconds shortWait{5000};
@@ -23,7 +22,7 @@ struct WaitLimits {
 /// The limits every attempt uses; tests shorten them.
 WaitLimits CurrentWaitLimits();
 void SetWaitLimits(const WaitLimits& limits);
-std::chrono::milliseconds LimitOf(int waitMode);
+std::chrono::milliseconds LimitOf(WaitMode waitMode);
 
 /// Sends every request through this HTTP proxy; an empty address goes back to the environment's
 /// setting (http_proxy).

@@ -22,7 +22,7 @@ bool IsFetchable(const QString& address) {
 
 } // namespace
 
-QString FetchPage(const QString& address, int waitMode) {
+QString FetchPage(const QString& address, WaitMode waitMode) {
     if (!IsFetchable(address)) {
         return {};
     }
@@ -30,7 +30,7 @@ QString FetchPage(const QString& address, int waitMode) {
     return attempt.complete ? FromGbk(attempt.body) : QString();
 }
 
-Utf8Page FetchPageUtf8(const QString& address, int waitMode) {
+Utf8Page FetchPageUtf8(const QString& address, WaitMode waitMode) {
     if (!IsFetchable(address)) {
         return {};
     }

@@ -1,6 +1,8 @@
 // Blocking page reads with two attempts, and where an address finally lands.
 #pragma once
 
+#include "web/Network.h"
+
 #include <QByteArray>
 #include <QString>
 #include <optional>
@@ -9,7 +11,7 @@ namespace web {
 
 /// The page at address decoded as GBK; "" on any failure (no "http://", no answer within two
 /// attempts of the wait mode's limit, an empty body). The HTTP status is not looked at.
-QString FetchPage(const QString& address, int waitMode);
+QString FetchPage(const QString& address, WaitMode waitMode);
 
 /// The outcome of a UTF-8 fetch: a failed request must be handled by the caller, who abandons
 /// the step that was fetching.
@@ -20,7 +22,7 @@ struct [[nodiscard]] Utf8Page {
 };
 
 /// The page at address decoded as UTF-8, with FetchPage's attempts and limits.
-Utf8Page FetchPageUtf8(const QString& address, int waitMode);
+Utf8Page FetchPageUtf8(const QString& address, WaitMode waitMode);
 
 /// bytes decoded in the named character set (names as ICU knows them, in any case); nothing when
 /// the set is unknown.

@@ -1,16 +1,16 @@
 // The copy run against the sandbox market: both upload files, the pictures beside them, the
 // failure list, the progress texts and the end of a run.
 #include "UploadFileText.h"
-#include "app/RecordingFrontend.h"
-#include "app/StartPage.h"
 #include "copyrun/CopyRun.h"
 #include "copyrun/PaipaiCsv.h"
 #include "copyrun/TitleAdjustments.h"
 #include "images/PictureFileName.h"
-#include "shop/Md5.h"
+#include "support/RecordingFrontend.h"
 #include "support/SandboxServer.h"
 #include "urls/UrlEntry.h"
+#include "vendor/StartPage.h"
 #include "web/Gbk.h"
+#include "web/Md5.h"
 #include "web/Network.h"
 #include "web/PageFetcher.h"
 #include "web/Paths.h"
@@ -37,7 +37,7 @@ QStringList TaobaoLines(const QString& csvPath) {
 }
 
 QString LowerDigest(const QString& text) {
-    return shop::Md5Hex(text).toLower();
+    return web::Md5Hex(text).toLower();
 }
 
 QString FailureLine(const QString& id) {
@@ -136,7 +136,7 @@ class TestCopyRun : public QObject {
     }
 
     copyrun::CopyRunSummary run(const QList<QJsonObject>& items, const QString& csvName,
-                                app::OutputFormat format, app::RecordingFrontend& frontend) {
+                                app::OutputFormat format, testing::RecordingFrontend& frontend) {
         urls::UrlList list;
         Fill(list, items);
         return copyrun::CopyRun(list, SettingsFor(csvName, format), frontend);
@@ -150,7 +150,7 @@ private Q_SLOTS:
         QVERIFY(m_sandbox->started());
         web::SetWaitLimits({200ms, 400ms});
         web::SetProgramFolder(m_folder.path());
-        QVERIFY(app::ReadStartPage(m_settings.vendor).markerFound);
+        QVERIFY(vendor::ReadStartPage(m_settings.vendor).markerFound);
     }
     void cleanupTestCase() {
         m_sandbox.reset();
@@ -162,7 +162,7 @@ private Q_SLOTS:
         QVERIFY(items.size() > 5);
         urls::UrlList list;
         Fill(list, items);
-        app::RecordingFrontend frontend;
+        testing::RecordingFrontend frontend;
         const copyrun::CopyRunSummary summary = copyrun::CopyRun(
             list, SettingsFor(u"faults.csv"_s, app::OutputFormat::TaobaoAssistant), frontend);
 
@@ -212,7 +212,7 @@ private Q_SLOTS:
         const QJsonObject item = ItemWithNote(shopItems(faultShop), note);
         QVERIFY(!item.isEmpty());
         QVERIFY(!item[u"failureReason"_s].toString().isEmpty());
-        app::RecordingFrontend frontend;
+        testing::RecordingFrontend frontend;
         const copyrun::CopyRunSummary summary =
             run({item}, u"one-failing.csv"_s, app::OutputFormat::TaobaoAssistant, frontend);
 
@@ -233,7 +233,8 @@ private Q_SLOTS:
         QCOMPARE(items.size(), 2);
         // The first item's page without either place its title is read from.
         const QString firstId = items.at(0)[u"id"_s].toString();
-        QString page = web::FetchPage(u"http://item.jd.com/%1.html"_s.arg(firstId), web::WaitShort);
+        QString page =
+            web::FetchPage(u"http://item.jd.com/%1.html"_s.arg(firstId), web::WaitMode::Short);
         QVERIFY(page.contains(u"<div id=\"name\">"_s) && page.contains(u"<title>"_s));
         page.replace(u"<div id=\"name\">"_s, u"<div id=\"nameless\">"_s);
         page.replace(u"<title>"_s, u"<title lang=\"zh\">"_s);
@@ -248,7 +249,7 @@ private Q_SLOTS:
         list.append(urls::MakeEntry(firstId, QString()));
         list.append(urls::MakeEntry(untitledId, QString()));
         list.append(urls::MakeEntry(items.at(1)[u"id"_s].toString(), QString()));
-        app::RecordingFrontend frontend;
+        testing::RecordingFrontend frontend;
         const copyrun::CopyRunSummary summary = copyrun::CopyRun(
             list, SettingsFor(u"untitled.csv"_s, app::OutputFormat::TaobaoAssistant), frontend);
 
@@ -268,7 +269,7 @@ private Q_SLOTS:
         QVERIFY(items.size() > 20);
         urls::UrlList list;
         Fill(list, items);
-        app::RecordingFrontend frontend;
+        testing::RecordingFrontend frontend;
         copyrun::CopyRunSettings settings =
             SettingsFor(u"shop.csv"_s, app::OutputFormat::TaobaoAssistant);
         settings.options.shopCategoryIds = u",11,12,"_s;
@@ -327,7 +328,7 @@ private Q_SLOTS:
         QVERIFY(!item.isEmpty());
         const QString csvName =
             format == app::OutputFormat::Paipai ? u"pp-desc.csv"_s : u"tb-desc.csv"_s;
-        app::RecordingFrontend frontend;
+        testing::RecordingFrontend frontend;
         const copyrun::CopyRunSummary summary = run({item}, csvName, format, frontend);
         QCOMPARE(summary.copied, 1);
 
@@ -367,7 +368,7 @@ private Q_SLOTS:
 
     void paipai_rowsPictureNamesAndDescriptionFiles() {
         const QList<QJsonObject> items = shopItems(specialShop);
-        app::RecordingFrontend frontend;
+        testing::RecordingFrontend frontend;
         const copyrun::CopyRunSummary summary =
             run(items, u"paipai.csv"_s, app::OutputFormat::Paipai, frontend);
         QCOMPARE(summary.copied, items.size());
@@ -414,7 +415,7 @@ private Q_SLOTS:
     void pictureProgress_countsListThenDescriptionPictures() {
         const QJsonObject item = ItemWithNote(shopItems(specialShop), u"colour blocks"_s);
         QVERIFY(!item.isEmpty());
-        app::RecordingFrontend frontend;
+        testing::RecordingFrontend frontend;
         run({item}, u"one.csv"_s, app::OutputFormat::TaobaoAssistant, frontend);
 
         QStringList pictureTexts;
@@ -437,7 +438,7 @@ private Q_SLOTS:
     void start_refusesAPathNotEndingInCsv() {
         urls::UrlList list;
         list.append(urls::MakeEntry(u"1"_s, QString()));
-        app::RecordingFrontend frontend;
+        testing::RecordingFrontend frontend;
         const copyrun::CopyRunSummary summary = copyrun::CopyRun(
             list, SettingsFor(u"refused.CSV"_s, app::OutputFormat::TaobaoAssistant), frontend);
         QVERIFY(!summary.started);
@@ -450,7 +451,7 @@ private Q_SLOTS:
         QVERIFY(QDir(m_folder.path()).mkpath(u"blocked.csv"_s)); // a folder where the file goes
         urls::UrlList list;
         list.append(urls::MakeEntry(u"1"_s, QString()));
-        app::RecordingFrontend frontend;
+        testing::RecordingFrontend frontend;
         const qsizetype requestsBefore = m_sandbox->requests().size();
         const copyrun::CopyRunSummary summary = copyrun::CopyRun(
             list, SettingsFor(u"blocked.csv"_s, app::OutputFormat::TaobaoAssistant), frontend);
@@ -476,7 +477,7 @@ private Q_SLOTS:
         QVERIFY(!failing.isEmpty() && !good.isEmpty());
         urls::UrlList list;
         Fill(list, {failing, good});
-        app::RecordingFrontend frontend;
+        testing::RecordingFrontend frontend;
         const copyrun::CopyRunSummary summary = copyrun::CopyRun(
             list, SettingsFor(u"full.csv"_s, app::OutputFormat::TaobaoAssistant), frontend);
 
@@ -491,7 +492,7 @@ private Q_SLOTS:
 
     void emptyList_writesTheHeaderAlone() {
         urls::UrlList list;
-        app::RecordingFrontend frontend;
+        testing::RecordingFrontend frontend;
         const copyrun::CopyRunSummary summary = copyrun::CopyRun(
             list, SettingsFor(u"empty.csv"_s, app::OutputFormat::TaobaoAssistant), frontend);
         QVERIFY(summary.started && summary.completed);

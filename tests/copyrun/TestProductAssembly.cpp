@@ -2,13 +2,13 @@
 // item-property query, against a fixture server.
 #include "copyrun/ProductAssembly.h"
 #include "shop/ItemApi.h"
-#include "shop/Md5.h"
 #include "support/FixtureServer.h"
 #include "support/GatewayFixture.h"
 #include "urls/JdItemId.h"
+#include "vendor/VendorServer.h"
 #include "web/Gbk.h"
+#include "web/Md5.h"
 #include "web/Network.h"
-#include "web/VendorServer.h"
 
 #include <QDate>
 #include <QMap>
@@ -61,12 +61,12 @@ QByteArray MarkerPage() {
 }
 
 QString MarkersAddress() {
-    return web::VendorAddress(web::CurrentVendorHosts().primary,
-                              web::vendor::ItemPageMarkers() + u"?478745411"_s);
+    return vendor::VendorAddress(vendor::CurrentVendorHosts().primary,
+                                 vendor::path::ItemPageMarkers() + u"?478745411"_s);
 }
 
 QStringList Slots() {
-    QStringList slots = app::DefaultParameterSlots();
+    QStringList slots = vendor::DefaultParameterSlots();
     slots[0] = u"http://gw.api.test/router/rest"_s;
     slots[3] = u"md5"_s;
     slots[4] = u"2.0"_s;
@@ -113,7 +113,7 @@ const QString descriptionCut = u"<p>京东 正品，包邮</p><img src=\"http://
                                "<a href=\"http://item.jd.com/9.html\">看看</a>"_s;
 
 QString Digest(const QString& address) {
-    return shop::Md5Hex(address).toLower();
+    return web::Md5Hex(address).toLower();
 }
 
 QString Today() {

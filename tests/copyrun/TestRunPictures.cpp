@@ -5,8 +5,8 @@
 #include "copyrun/RunFolders.h"
 #include "copyrun/RunPictures.h"
 #include "images/PictureFileName.h"
-#include "shop/Md5.h"
 #include "support/FixtureServer.h"
+#include "web/Md5.h"
 #include "web/Network.h"
 #include "web/Paths.h"
 
@@ -180,7 +180,7 @@ private Q_SLOTS:
 
         const QDir folder(run.pictureFolder);
         const auto stored = [&](const QString& address) {
-            return folder.filePath(shop::Md5Hex(address).toLower() + u".tbi"_s);
+            return folder.filePath(web::Md5Hex(address).toLower() + u".tbi"_s);
         };
         QCOMPARE(testing::ReadBytes(stored(jpeg)), jpegBytes);
         QCOMPARE(testing::ReadBytes(stored(page)), QByteArray("<html>not a picture</html>"));
@@ -220,11 +220,11 @@ private Q_SLOTS:
         const QStringList names =
             copyrun::PaipaiPictureNames(product.cells.mainPictures, extensions);
         QCOMPARE(names.size(), 5);
-        QCOMPARE(names.at(1), u'{' + shop::Md5Hex(pictures[1]).toLower() + u"}.GIF"_s);
+        QCOMPARE(names.at(1), u'{' + web::Md5Hex(pictures[1]).toLower() + u"}.GIF"_s);
         for (const QString& name : {names.at(0), names.at(1), names.at(4)}) {
             QVERIFY2(folder.exists(name), qPrintable(name));
         }
-        QVERIFY(folder.exists(u'{' + shop::Md5Hex(pictures[6]).toLower() + u"}.JPG"_s));
+        QVERIFY(folder.exists(u'{' + web::Md5Hex(pictures[6]).toLower() + u"}.JPG"_s));
         QCOMPARE(folder.entryList(QDir::Files).size(), 5);
     }
 

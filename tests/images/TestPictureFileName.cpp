@@ -1,6 +1,6 @@
 // Names of stored item pictures: base name, digest and digest with extension.
 #include "images/PictureFileName.h"
-#include "shop/Md5.h"
+#include "web/Md5.h"
 
 #include <QTest>
 
@@ -20,12 +20,12 @@ private Q_SLOTS:
 
         const QString address = u"http://img10.360buyimg.com/n1/g5/M00/abc.jpg"_s;
         QTest::newRow("base name") << address << PictureNameForm::BaseName << u"abc"_s;
-        QTest::newRow("digest") << address << PictureNameForm::Digest << shop::Md5Hex(u"abc"_s);
-        QTest::newRow("digest with extension") << address << PictureNameForm::DigestWithExtension
-                                               << shop::Md5Hex(u"abc"_s) + u".jpg"_s;
+        QTest::newRow("digest") << address << PictureNameForm::Digest << web::Md5Hex(u"abc"_s);
+        QTest::newRow("digest with extension")
+            << address << PictureNameForm::DigestWithExtension << web::Md5Hex(u"abc"_s) + u".jpg"_s;
         QTest::newRow("extension keeps its case")
             << u"http://h/p/Photo.JPEG"_s << PictureNameForm::DigestWithExtension
-            << shop::Md5Hex(u"Photo"_s) + u".JPEG"_s;
+            << web::Md5Hex(u"Photo"_s) + u".JPEG"_s;
         QTest::newRow("only the last dot splits")
             << u"http://h/p/a.b.gif"_s << PictureNameForm::BaseName << u"a.b"_s;
 
@@ -40,14 +40,14 @@ private Q_SLOTS:
 
         // Without a dot in the last part every form is the digest of that part.
         QTest::newRow("no dot, base-name form")
-            << u"http://h.com/pic/12345"_s << PictureNameForm::BaseName << shop::Md5Hex(u"12345"_s);
+            << u"http://h.com/pic/12345"_s << PictureNameForm::BaseName << web::Md5Hex(u"12345"_s);
         QTest::newRow("no dot, digest with extension")
             << u"http://h.com/pic/12345"_s << PictureNameForm::DigestWithExtension
-            << shop::Md5Hex(u"12345"_s);
+            << web::Md5Hex(u"12345"_s);
         QTest::newRow("dot only in the folder")
-            << u"http://h.com/a.b/name"_s << PictureNameForm::Digest << shop::Md5Hex(u"name"_s);
+            << u"http://h.com/a.b/name"_s << PictureNameForm::Digest << web::Md5Hex(u"name"_s);
         QTest::newRow("ends in a separator")
-            << u"http://h.com/"_s << PictureNameForm::BaseName << shop::Md5Hex(QString());
+            << u"http://h.com/"_s << PictureNameForm::BaseName << web::Md5Hex(QString());
 
         QTest::newRow("empty") << QString() << PictureNameForm::Digest << QString();
         QTest::newRow("blank") << u"   "_s << PictureNameForm::DigestWithExtension << QString();
@@ -76,7 +76,7 @@ private Q_SLOTS:
         const QString address = u"http://img10.360buyimg.com/n1/abc.jpg"_s;
         const QString name = images::ListPictureFileName(address);
         QCOMPARE(name.size(), 36);
-        QCOMPARE(name, shop::Md5Hex(address).toLower() + u".tbi"_s);
+        QCOMPARE(name, web::Md5Hex(address).toLower() + u".tbi"_s);
         QCOMPARE(images::ListPictureFileName(u"abc"_s), u"900150983cd24fb0d6963f7d28e17f72.tbi"_s);
     }
 };

@@ -1,20 +1,22 @@
 // The sandbox's vendor pages fit its own JD and marketplace pages: the program's readers, given
 // the vendor's markers, take from the sandbox exactly the values its manifest promises.
 
-#include "app/ParameterSlots.h"
-#include "app/StartPage.h"
-#include "copyrun/ItemPageReader.h"
 #include "copyrun/ProductAssembly.h"
 #include "copyrun/RunPictures.h"
+#include "item/ItemPageReader.h"
 #include "shop/OwnShopCategories.h"
 #include "shop/OwnShopLocation.h"
 #include "support/SandboxServer.h"
 #include "urls/CollectionPages.h"
-#include "urls/CollectionParameters.h"
+#include "urls/ListPageLayouts.h"
+#include "vendor/CollectionParameters.h"
+#include "vendor/ParameterPage.h"
+#include "vendor/ParameterSlots.h"
+#include "vendor/StartPage.h"
+#include "vendor/VendorServer.h"
 #include "web/Network.h"
 #include "web/PageFetcher.h"
 #include "web/TextMarkers.h"
-#include "web/VendorServer.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -62,7 +64,7 @@ private Q_SLOTS:
         for (const QJsonValue& item : m_manifest.value(u"items"_s).toArray()) {
             m_items.insert(item[u"id"_s].toString(), item.toObject());
         }
-        const app::StartPageOutcome outcome = app::ReadStartPage(m_vendor);
+        const vendor::StartPageOutcome outcome = vendor::ReadStartPage(m_vendor);
         QVERIFY(outcome.markerFound);
     }
 
@@ -80,21 +82,21 @@ private Q_SLOTS:
         QTest::addColumn<int>("slotCount");
         QTest::addColumn<QList<int>>("filled");
         const QString folder = m_manifest[u"serverFolder"_s].toString();
-        QTest::newRow("start page") << web::vendor::StartPage() << u"skellan"_s << 66
+        QTest::newRow("start page") << vendor::path::StartPage() << u"skellan"_s << 66
                                     << QList<int>{0,  1,  3,  4,  5,  7,  29, 30, 31, 32, 33,
                                                   36, 37, 38, 39, 40, 41, 42, 43, 44, 45, 48};
         QTest::newRow("item page markers")
-            << web::vendor::ItemPageMarkers() << u"找商品内容"_s << 100
+            << vendor::path::ItemPageMarkers() << u"找商品内容"_s << 100
             << QList<int>{0,  1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13, 14, 15, 16, 17,
                           18, 19, 20, 21, 22, 24, 25, 26, 27, 28, 29, 30, 31, 32, 33, 34, 35, 36,
                           37, 38, 39, 46, 47, 48, 55, 56, 57, 58, 59, 60, 61, 62, 63, 64, 65, 66};
         QTest::newRow("collection parameters")
-            << web::vendor::CollectionParameters(folder) << u"找网址参数"_s << 91
+            << vendor::path::CollectionParameters(folder) << u"找网址参数"_s << 91
             << QList<int>{4,  5,  6,  7,  8,  9,  10, 11, 12, 13, 14, 15, 16, 17, 18, 19,
                           20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 49, 50, 55, 56,
                           57, 58, 59, 60, 61, 62, 63, 64, 65, 66, 67, 68, 69, 70, 71};
         QTest::newRow("own-shop markers")
-            << web::vendor::ShopPageMarkers(folder) << u"c_f_mydp"_s << 100
+            << vendor::path::ShopPageMarkers(folder) << u"c_f_mydp"_s << 100
             << QList<int>{0, 1, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19};
     }
 
@@ -103,11 +105,12 @@ private Q_SLOTS:
         QFETCH(QString, marker);
         QFETCH(int, slotCount);
         QFETCH(QList<int>, filled);
-        const QString text = web::FetchPage(
-            web::VendorAddress(web::CurrentVendorHosts().primary, page), web::WaitShort);
+        const QString text =
+            web::FetchPage(vendor::VendorAddress(vendor::CurrentVendorHosts().primary, page),
+                           web::WaitMode::Short);
         QVERIFY2(text.contains(marker), qPrintable(page));
         QStringList slots(slotCount);
-        app::ParseParameterPage(text, slots);
+        vendor::ParseParameterPage(text, slots);
         for (int index : filled) {
             QVERIFY2(!slots[index].isEmpty(), qPrintable(QString::number(index)));
         }
@@ -117,13 +120,14 @@ private Q_SLOTS:
 
     void runParameters() {
         const QString folder = m_vendor.serverFolder;
-        QCOMPARE(web::FetchPage(web::VendorAddress(web::CurrentVendorHosts().primary,
-                                                   web::vendor::DescriptionPictureMarker(folder)),
-                                web::WaitShort),
-                 u"<img"_s);
-        QCOMPARE(web::FetchPage(web::VendorAddress(web::CurrentVendorHosts().primary,
-                                                   web::vendor::PictureHostMark(folder)),
-                                web::WaitShort),
+        QCOMPARE(
+            web::FetchPage(vendor::VendorAddress(vendor::CurrentVendorHosts().primary,
+                                                 vendor::path::DescriptionPictureMarker(folder)),
+                           web::WaitMode::Short),
+            u"<img"_s);
+        QCOMPARE(web::FetchPage(vendor::VendorAddress(vendor::CurrentVendorHosts().primary,
+                                                      vendor::path::PictureHostMark(folder)),
+                                web::WaitMode::Short),
                  u"taobaocdn.com"_s);
     }
 
@@ -151,13 +155,13 @@ private Q_SLOTS:
         const QJsonObject item = m_items.value(id);
         const QString page = copyrun::FetchItemPage(id);
         QVERIFY(page.contains(u"京东"_s));
-        QCOMPARE(copyrun::ReadItemField(page, u"title"_s), item[u"titleRead"_s].toString());
-        QCOMPARE(copyrun::ReadItemField(id, u"spjg"_s), item[u"price"_s].toString());
-        QCOMPARE(copyrun::ReadItemField(id, u"spdz"_s), item[u"locationText"_s].toString());
-        QCOMPARE(copyrun::ReadItemField(page, u"cid"_s), item[u"cid"_s].toString());
+        QCOMPARE(item::ReadItemField(page, u"title"_s), item[u"titleRead"_s].toString());
+        QCOMPARE(item::ReadItemField(id, u"spjg"_s), item[u"price"_s].toString());
+        QCOMPARE(item::ReadItemField(id, u"spdz"_s), item[u"locationText"_s].toString());
+        QCOMPARE(item::ReadItemField(page, u"cid"_s), item[u"cid"_s].toString());
 
         const QStringList main = strings(item[u"mainPictures"_s]);
-        QCOMPARE(copyrun::ReadItemField(page, u"sppic0"_s), main.join(u';') + u';');
+        QCOMPARE(item::ReadItemField(page, u"sppic0"_s), main.join(u';') + u';');
         QString pictures;
         QString aliases;
         for (const QJsonValue& property : item[u"properties"_s].toArray()) {
@@ -169,20 +173,20 @@ private Q_SLOTS:
                     property[u"key"_s].toString() + u':' + property[u"name"_s].toString() + u';';
             }
         }
-        const QString propertyList = copyrun::ReadItemField(page, u"sxpic0"_s);
+        const QString propertyList = item::ReadItemField(page, u"sxpic0"_s);
         if (item[u"properties"_s].toArray().isEmpty()) {
             QVERIFY(propertyList.isEmpty()); // no colour region at all
         } else {
             QCOMPARE(propertyList, pictures + u"***"_s + aliases);
         }
         if (item[u"food"_s].toBool()) {
-            QCOMPARE(copyrun::ReadItemField(page, u"spdate"_s),
+            QCOMPARE(item::ReadItemField(page, u"spdate"_s),
                      item[u"productDateStart"_s].toString() + u'#' +
                          item[u"productDateEnd"_s].toString());
         }
 
         const QString description = copyrun::CutDescription(
-            web::FetchPage(copyrun::DescriptionAddress(page, m_vendor.slots), web::WaitLong),
+            web::FetchPage(copyrun::DescriptionAddress(page, m_vendor.slots), web::WaitMode::Long),
             m_vendor.slots);
         QStringList expected;
         for (const QJsonValue& picture : item[u"descriptionPictures"_s].toArray()) {
@@ -202,18 +206,19 @@ private Q_SLOTS:
 
     void shopLists() {
         QFETCH(QJsonObject, shop);
-        const QStringList parameters = urls::FetchCollectionParameters(m_vendor.serverFolder);
-        const web::Utf8Page home = web::FetchPageUtf8(shop[u"home"_s].toString(), web::WaitLong);
+        const QStringList parameters = vendor::FetchCollectionParameters(m_vendor.serverFolder);
+        const web::Utf8Page home =
+            web::FetchPageUtf8(shop[u"home"_s].toString(), web::WaitMode::Long);
         const QString listTemplate =
             urls::FillShopListTemplate(parameters, urls::ReadShopIds(home.text, parameters));
         const web::Utf8Page first =
-            web::FetchPageUtf8(urls::ShopListPageAddress(listTemplate, 1), web::WaitLong);
+            web::FetchPageUtf8(urls::ShopListPageAddress(listTemplate, 1), web::WaitMode::Long);
         const long long pages = urls::ShopListPageCount(first.text, parameters);
         QCOMPARE(pages, shop[u"listPages"_s].toInteger());
         CollectingSink sink;
         for (long long page = 1; page <= pages; ++page) {
-            const web::Utf8Page list =
-                web::FetchPageUtf8(urls::ShopListPageAddress(listTemplate, page), web::WaitLong);
+            const web::Utf8Page list = web::FetchPageUtf8(
+                urls::ShopListPageAddress(listTemplate, page), web::WaitMode::Long);
             urls::ReadListPage(list.text, urls::ShopListMarkers(parameters), sink);
         }
         QCOMPARE(sink.ids, strings(shop[u"items"_s]));
@@ -242,20 +247,20 @@ private Q_SLOTS:
     void categoryLists() {
         QFETCH(QJsonObject, category);
         QFETCH(QStringList, ids);
-        const QStringList parameters = urls::FetchCollectionParameters(m_vendor.serverFolder);
+        const QStringList parameters = vendor::FetchCollectionParameters(m_vendor.serverFolder);
         // A user may paste the address of a later page; the collection starts from page 1.
         const QString base =
             urls::CategoryBaseAddress(category[u"address"_s].toString() + u"&page=2"_s);
         QCOMPARE(base, category[u"address"_s].toString());
         const long long pages =
-            urls::CategoryPageCount(web::FetchPageUtf8(base, web::WaitLong).text, parameters);
+            urls::CategoryPageCount(web::FetchPageUtf8(base, web::WaitMode::Long).text, parameters);
         QCOMPARE(pages, category[u"pages"_s].toInteger());
         CollectingSink sink;
         QSet<int> layoutsSeen;
         for (long long page = 1; page <= pages; ++page) {
             const QString text =
                 web::FetchPageUtf8(urls::CategoryListPageAddress(base, parameters, page),
-                                   web::WaitLong)
+                                   web::WaitMode::Long)
                     .text;
             const QList<urls::CategoryLayout> layouts = urls::CategoryLayouts(parameters);
             int chosen = 0;
@@ -290,13 +295,14 @@ private Q_SLOTS:
     void ownShops() {
         QFETCH(QJsonObject, shop);
         QStringList markers(100);
-        app::ParseParameterPage(
-            web::FetchPage(web::VendorAddress(web::CurrentVendorHosts().primary,
-                                              web::vendor::ShopPageMarkers(m_vendor.serverFolder)),
-                           web::WaitLong),
+        vendor::ParseParameterPage(
+            web::FetchPage(
+                vendor::VendorAddress(vendor::CurrentVendorHosts().primary,
+                                      vendor::path::ShopPageMarkers(m_vendor.serverFolder)),
+                web::WaitMode::Long),
             markers);
         const QString host = QUrl(shop[u"home"_s].toString()).host();
-        const QString page = web::FetchPage(u"http://"_s + host + markers[0], web::WaitShort);
+        const QString page = web::FetchPage(u"http://"_s + host + markers[0], web::WaitMode::Short);
         QStringList lines;
         QStringList ids;
         for (const shop::OwnShopCategory& category : shop::ReadShopCategories(page, markers)) {
@@ -312,9 +318,10 @@ private Q_SLOTS:
         QCOMPARE(lines, expectedLines);
         QCOMPARE(ids, expectedIds);
 
-        const QString itemId = web::FetchPage(shop::ReadShopItemLink(page, markers), web::WaitLong);
+        const QString itemId =
+            web::FetchPage(shop::ReadShopItemLink(page, markers), web::WaitMode::Long);
         QCOMPARE(itemId, shop[u"itemId"_s].toString());
-        QCOMPARE(shop::SplitShopLocation(copyrun::ReadItemField(itemId, u"spdz"_s)),
+        QCOMPARE(shop::SplitShopLocation(item::ReadItemField(itemId, u"spdz"_s)),
                  shop[u"locationState"_s].toString() + u'/' + shop[u"locationCity"_s].toString());
     }
 
@@ -325,7 +332,7 @@ private:
                                      u"--big-shop-size"_s, u"30"_s}};
     QJsonObject m_manifest;
     QHash<QString, QJsonObject> m_items;
-    app::VendorParameters m_vendor;
+    vendor::VendorParameters m_vendor;
 };
 
 QTEST_GUILESS_MAIN(TestSandboxFit)

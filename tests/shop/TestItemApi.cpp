@@ -17,7 +17,7 @@ namespace {
 const QString propsFields = u"props,input_pids,input_str"_s;
 
 QStringList GatewaySlots() {
-    QStringList slots = app::DefaultParameterSlots();
+    QStringList slots = vendor::DefaultParameterSlots();
     slots[0] = u"http://gw.api.test/router/rest"_s;
     slots[3] = u"md5"_s;
     slots[4] = u"2.0"_s;
@@ -58,8 +58,8 @@ class TestItemApi : public QObject {
 
     std::unique_ptr<testing::FixtureServer> m_server;
 
-    static app::VendorParameters Vendor() {
-        app::VendorParameters vendor;
+    static vendor::VendorParameters Vendor() {
+        vendor::VendorParameters vendor;
         vendor.slots = GatewaySlots();
         return vendor;
     }

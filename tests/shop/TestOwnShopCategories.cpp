@@ -2,6 +2,7 @@
 // marker, and the item link.
 #include "shop/OwnShopCategories.h"
 #include "shop/OwnShopQuery.h"
+#include "vendor/ShopPageMarkers.h"
 
 #include <QTest>
 
@@ -12,7 +13,7 @@ namespace {
 // Markers in the manner of a marketplace shop: every category is an <li class="cat ..."> block,
 // top-level ones carry "fst-cat" or "cat-top", ids stand in the address or in data-cid.
 QStringList Markers() {
-    QStringList m(shop::ShopPageMarkerCount);
+    QStringList m(vendor::ShopPageMarkerCount);
     m[1] = u"<ul class=\"tree\">"_s;
     m[3] = u"<li class=\"cat "_s;
     m[4] = u"<div class=\"cats-end\"></div>"_s;

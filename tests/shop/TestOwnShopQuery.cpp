@@ -1,10 +1,10 @@
 // The own-shop query: the address check, the pages it reads and what it makes of them, against
 // exact fixtures and against the sandbox's own shops.
-#include "app/RecordingFrontend.h"
-#include "app/StartPage.h"
 #include "shop/OwnShopQuery.h"
 #include "support/FixtureServer.h"
+#include "support/RecordingFrontend.h"
 #include "support/SandboxServer.h"
+#include "vendor/StartPage.h"
 #include "web/Gbk.h"
 #include "web/Network.h"
 
@@ -97,7 +97,7 @@ private Q_SLOTS:
         QFETCH(bool, taken);
         testing::FixtureServer server;
         QVERIFY(server.started());
-        app::RecordingFrontend frontend;
+        testing::RecordingFrontend frontend;
         const shop::OwnShopOutcome outcome = shop::QueryOwnShop(address, u"f"_s, frontend);
         QCOMPARE(outcome.ran, taken);
         QCOMPARE(shop::IsOwnShopAddress(address), taken);
@@ -148,7 +148,7 @@ private Q_SLOTS:
         testing::FixtureServer server;
         QVERIFY(server.started());
         ServeShop(server, location);
-        app::RecordingFrontend frontend;
+        testing::RecordingFrontend frontend;
         const shop::OwnShopOutcome outcome =
             shop::QueryOwnShop(u"http://myshop.test/shop/view.htm"_s, u"f"_s, frontend);
         QVERIFY(outcome.ran);
@@ -166,7 +166,7 @@ private Q_SLOTS:
     void query_withoutAnyPage_goesOnToItsEnd() {
         testing::FixtureServer server;
         QVERIFY(server.started());
-        app::RecordingFrontend frontend;
+        testing::RecordingFrontend frontend;
         const shop::OwnShopOutcome outcome =
             shop::QueryOwnShop(u"http://myshop.test/"_s, u"f"_s, frontend);
         QVERIFY(outcome.ran);
@@ -187,10 +187,10 @@ private Q_SLOTS:
         const QJsonArray shops =
             QJsonDocument::fromJson(file.readAll()).object()[u"ownShops"_s].toArray();
         QVERIFY(!shops.isEmpty());
-        app::VendorParameters vendor;
-        QVERIFY(app::ReadStartPage(vendor).markerFound);
+        vendor::VendorParameters vendor;
+        QVERIFY(vendor::ReadStartPage(vendor).markerFound);
         for (const QJsonValue& shop : shops) {
-            app::RecordingFrontend frontend;
+            testing::RecordingFrontend frontend;
             const shop::OwnShopOutcome outcome =
                 shop::QueryOwnShop(shop[u"home"_s].toString(), vendor.serverFolder, frontend);
             QStringList lines;

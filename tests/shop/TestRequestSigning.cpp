@@ -1,6 +1,6 @@
 // MD5 digests over the program's byte mapping, timestamps and request signs.
-#include "shop/Md5.h"
 #include "shop/RequestSigning.h"
+#include "web/Md5.h"
 
 #include <QTest>
 
@@ -32,22 +32,22 @@ private Q_SLOTS:
     void md5Hex() {
         QFETCH(QString, text);
         QFETCH(QString, digest);
-        QCOMPARE(shop::Md5Hex(text), digest);
+        QCOMPARE(web::Md5Hex(text), digest);
     }
 
     void md5Hex_plusCountsAsBlank() {
-        QCOMPARE(shop::Md5Hex(u"a+b"_s), shop::Md5Hex(u"a b"_s));
-        QVERIFY(shop::Md5Hex(u"a+b"_s) != shop::Md5Hex(u"ab"_s));
+        QCOMPARE(web::Md5Hex(u"a+b"_s), web::Md5Hex(u"a b"_s));
+        QVERIFY(web::Md5Hex(u"a+b"_s) != web::Md5Hex(u"ab"_s));
     }
 
     void md5Hex_hashesUtf8NotGbk() {
-        QCOMPARE(shop::Md5Bytes(u"中文×"_s), QByteArray("\xE4\xB8\xAD\xE6\x96\x87\xC3\x97"));
+        QCOMPARE(web::Md5Bytes(u"中文×"_s), QByteArray("\xE4\xB8\xAD\xE6\x96\x87\xC3\x97"));
         // The MD5 of those eight bytes; over the GBK bytes it would be 8A3DFC25....
-        QCOMPARE(shop::Md5Hex(u"中文×"_s), u"295998A8971D6E901EBC09C248825735"_s);
+        QCOMPARE(web::Md5Hex(u"中文×"_s), u"295998A8971D6E901EBC09C248825735"_s);
     }
 
     void md5Hex_surrogatesEncodedAlone() {
-        QCOMPARE(shop::Md5Bytes(u"\U0001F600"_s), QByteArray("\xED\xA0\xBD\xED\xB8\x80"));
+        QCOMPARE(web::Md5Bytes(u"\U0001F600"_s), QByteArray("\xED\xA0\xBD\xED\xB8\x80"));
     }
 
     void apiTimestamp() {

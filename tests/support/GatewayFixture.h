@@ -2,11 +2,11 @@
 // only known when it is sent, so the answer is served for every second of a short window.
 #pragma once
 
-#include "app/ParameterSlots.h"
 #include "shop/ApiCredentials.h"
 #include "shop/ItemApi.h"
 #include "shop/RequestSigning.h"
 #include "support/FixtureServer.h"
+#include "vendor/ParameterSlots.h"
 
 #include <QDateTime>
 

@@ -1,6 +1,6 @@
 // The checks before a collection: the mode text, item addresses, other marketplaces.
-#include "app/RecordingFrontend.h"
 #include "support/FixtureServer.h"
+#include "support/RecordingFrontend.h"
 #include "urls/CollectionRun.h"
 #include "urls/MarketplaceCheck.h"
 #include "urls/UrlList.h"
@@ -98,7 +98,7 @@ private Q_SLOTS:
         QVERIFY(server.started());
         urls::UrlList list;
         list.append(u"网址ID:5：五"_s);
-        app::RecordingFrontend frontend;
+        testing::RecordingFrontend frontend;
         const urls::CollectionOutcome outcome =
             urls::CollectionRun(list, frontend).run(mode, address, u"f"_s);
         QCOMPARE(frontend.messages, QStringList{message});
@@ -117,7 +117,7 @@ private Q_SLOTS:
         testing::FixtureServer server;
         QVERIFY(server.started());
         urls::UrlList list;
-        app::RecordingFrontend frontend;
+        testing::RecordingFrontend frontend;
         const urls::CollectionOutcome outcome =
             urls::CollectionRun(list, frontend)
                 .run(u"整个店铺"_s, u"mall.jd.com/index-1.html"_s, u"f"_s);

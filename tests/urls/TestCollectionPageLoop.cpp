@@ -1,7 +1,7 @@
 // Collections over pages served exactly: the layout chosen per page, the page address, duplicates
 // within a run, pages that do not answer, the title of one product.
-#include "app/RecordingFrontend.h"
 #include "support/FixtureServer.h"
+#include "support/RecordingFrontend.h"
 #include "urls/CollectionRun.h"
 #include "urls/UrlList.h"
 #include "web/Gbk.h"
@@ -124,7 +124,7 @@ private Q_SLOTS:
                  LayoutB(ProductB(u"12"_s, u"乙&amp;丙"_s)),
              LayoutA(ProductA(u"13"_s, u"<font>丁</font>戊"_s)) + ProductB(u"91"_s, u"区外"_s)});
         urls::UrlList list;
-        app::RecordingFrontend frontend;
+        testing::RecordingFrontend frontend;
         const urls::CollectionOutcome outcome =
             urls::CollectionRun(list, frontend).run(u"商品分类"_s, base, folder);
         QCOMPARE(outcome.pages, 3LL);
@@ -137,7 +137,7 @@ private Q_SLOTS:
     void typedModeText_runsTheCategoryModeFromTheAddressWithoutItsPage() {
         serveCategory({LayoutA(ProductA(u"21"_s, u"一"_s)), LayoutA(ProductA(u"22"_s, u"二"_s))});
         urls::UrlList list;
-        app::RecordingFrontend frontend;
+        testing::RecordingFrontend frontend;
         const urls::CollectionOutcome outcome =
             urls::CollectionRun(list, frontend).run(u"我的分类"_s, base + u"&page=2"_s, folder);
         QCOMPARE(list.entries(), (QStringList{u"网址ID:21：一"_s, u"网址ID:22：二"_s}));
@@ -156,7 +156,7 @@ private Q_SLOTS:
         urls::UrlList list;
         list.append(u"网址ID:33：已有"_s);
         list.append(u"网址ID:7：七"_s);
-        app::RecordingFrontend frontend;
+        testing::RecordingFrontend frontend;
         const urls::CollectionOutcome outcome =
             urls::CollectionRun(list, frontend).run(u"商品分类"_s, base, folder);
         QCOMPARE(list.entries(), (QStringList{u"网址ID:33：已有"_s, u"网址ID:7：七"_s,
@@ -172,7 +172,7 @@ private Q_SLOTS:
         serveCategory(
             {LayoutA(ProductA(u"41"_s, u"一"_s)), QString(), LayoutA(ProductA(u"43"_s, u"三"_s))});
         urls::UrlList list;
-        app::RecordingFrontend frontend;
+        testing::RecordingFrontend frontend;
         urls::CollectionRun(list, frontend).run(u"商品分类"_s, base, folder);
         QCOMPARE(list.entries(), (QStringList{u"网址ID:41：一"_s, u"网址ID:43：三"_s}));
         // The read, the look for where the page lands, and the read there.
@@ -182,7 +182,7 @@ private Q_SLOTS:
     void pageWithoutAnyRegion_addsNothing() {
         serveCategory({u"<p>"_s + ProductA(u"51"_s, u"一"_s) + u"</p>"_s});
         urls::UrlList list;
-        app::RecordingFrontend frontend;
+        testing::RecordingFrontend frontend;
         const urls::CollectionOutcome outcome =
             urls::CollectionRun(list, frontend).run(u"商品分类"_s, base, folder);
         QCOMPARE(outcome.pages, 1LL);
@@ -197,7 +197,7 @@ private Q_SLOTS:
         m_server->serve(primary, "<html>maintenance</html>");
         m_server->serve(secondary, ParameterPage());
         urls::UrlList list;
-        app::RecordingFrontend frontend;
+        testing::RecordingFrontend frontend;
         urls::CollectionRun(list, frontend).run(u"商品分类"_s, base, folder);
         QCOMPARE(list.entries(), QStringList{u"网址ID:71：一"_s});
         const QStringList requested = m_server->requestedAddresses();
@@ -212,7 +212,7 @@ private Q_SLOTS:
         m_server->serve(u"http://item.jd.com/81.html"_s,
                         web::ToGbk(u"<h1 class=t>A&amp;B &quot;新&quot;</h1>"_s));
         urls::UrlList list;
-        app::RecordingFrontend frontend;
+        testing::RecordingFrontend frontend;
         urls::CollectionRun(list, frontend)
             .run(u"单件商品"_s, u"http://item.jd.com/81.html"_s, folder);
         QCOMPARE(list.entries(), QStringList{u"网址ID:81：A&B \"新\""_s});
@@ -220,7 +220,7 @@ private Q_SLOTS:
 
     void busyControls_areOffWhileTheRunAddsAndOnAtItsEnd() {
         serveCategory({LayoutA(ProductA(u"61"_s, u"一"_s))});
-        class Watching : public app::RecordingFrontend {
+        class Watching : public testing::RecordingFrontend {
         public:
             QStringList offWhileAdding;
             void setCounter(const QString& text) override {

@@ -1,6 +1,7 @@
 // What the crawling modes read before their page loop: shop ids, list addresses, page counts.
 #include "urls/CollectionPages.h"
-#include "urls/CollectionParameters.h"
+#include "urls/ListPageLayouts.h"
+#include "vendor/CollectionParameters.h"
 
 #include <QTest>
 
@@ -9,7 +10,7 @@ using namespace Qt::StringLiterals;
 namespace {
 
 QStringList Parameters() {
-    QStringList p(urls::CollectionParameterCount);
+    QStringList p(vendor::CollectionParameterCount);
     p[4] = u"class=\"pages\""_s;
     p[5] = u"<b>"_s;
     p[6] = u"</b>"_s;
@@ -94,7 +95,7 @@ private Q_SLOTS:
     void shopListPageCount_withoutItsMarkers_isZero() {
         QCOMPARE(urls::ShopListPageCount(u"共<em>48</em>件"_s, Parameters()), 0LL);
         QCOMPARE(urls::ShopListPageCount(u"<div class=total>共<em>48</em>件"_s,
-                                         QStringList(urls::CollectionParameterCount)),
+                                         QStringList(vendor::CollectionParameterCount)),
                  0LL);
     }
 
@@ -140,7 +141,7 @@ private Q_SLOTS:
 
     void categoryLayouts_takeTheirMarkersFromTheirOwnIndices() {
         // Every parameter holds its own index, so each marker tells where it came from.
-        QStringList p(urls::CollectionParameterCount);
+        QStringList p(vendor::CollectionParameterCount);
         for (int i = 0; i < p.size(); ++i) {
             p[i] = QString::number(i);
         }

@@ -1,13 +1,13 @@
 // Collections against the sandbox market: whole shops, categories in every layout, one product,
 // duplicates, and the crawl past the limit of 2000 with its overflow file.
-#include "app/RecordingFrontend.h"
-#include "app/StartPage.h"
 #include "support/Files.h"
+#include "support/RecordingFrontend.h"
 #include "support/SandboxServer.h"
 #include "urls/CollectionRun.h"
 #include "urls/UrlEntry.h"
 #include "urls/UrlFile.h"
 #include "urls/UrlList.h"
+#include "vendor/StartPage.h"
 #include "web/Gbk.h"
 #include "web/Network.h"
 #include "web/Paths.h"
@@ -74,7 +74,7 @@ class TestCollectionRun : public QObject {
         return entries;
     }
 
-    urls::CollectionOutcome collect(urls::UrlList& list, app::RecordingFrontend& frontend,
+    urls::CollectionOutcome collect(urls::UrlList& list, testing::RecordingFrontend& frontend,
                                     const QString& mode, const QString& address) {
         return urls::CollectionRun(list, frontend).run(mode, address, m_serverFolder);
     }
@@ -98,8 +98,8 @@ private Q_SLOTS:
         for (const QJsonValue& item : m_manifest.value(u"items"_s).toArray()) {
             m_titles.insert(item[u"id"_s].toString(), item[u"titleRead"_s].toString());
         }
-        app::VendorParameters vendor;
-        QVERIFY(app::ReadStartPage(vendor).markerFound);
+        vendor::VendorParameters vendor;
+        QVERIFY(vendor::ReadStartPage(vendor).markerFound);
         m_serverFolder = vendor.serverFolder;
     }
 
@@ -125,7 +125,7 @@ private Q_SLOTS:
         const QJsonObject shop = shopOfSize(products);
         QVERIFY(!shop.isEmpty());
         urls::UrlList list;
-        app::RecordingFrontend frontend;
+        testing::RecordingFrontend frontend;
         const int requestsBefore = listRequests();
         const urls::CollectionOutcome outcome =
             collect(list, frontend, u"整个店铺"_s, shop[u"home"_s].toString());
@@ -155,7 +155,7 @@ private Q_SLOTS:
         const QJsonObject page = shop[u"categories"_s][category].toObject();
         QVERIFY(!page.isEmpty());
         urls::UrlList list;
-        app::RecordingFrontend frontend;
+        testing::RecordingFrontend frontend;
         const urls::CollectionOutcome outcome =
             collect(list, frontend, u"商品分类"_s, page[u"address"_s].toString());
         QCOMPARE(outcome.pages, page[u"pages"_s].toInteger());
@@ -173,7 +173,7 @@ private Q_SLOTS:
         for (int i = 10; i < 15; ++i) {
             list.append(urls::MakeEntry(ids[i].toString(), QString()));
         }
-        app::RecordingFrontend frontend;
+        testing::RecordingFrontend frontend;
         const urls::CollectionOutcome outcome =
             collect(list, frontend, u"整个店铺"_s, shop[u"home"_s].toString());
         QCOMPARE(outcome.added, 43);
@@ -184,7 +184,7 @@ private Q_SLOTS:
         QCOMPARE(frontend.progress.last(), Summary(49, 5));
 
         // A second crawl of the same shop finds nothing new.
-        app::RecordingFrontend again;
+        testing::RecordingFrontend again;
         QCOMPARE(collect(list, again, u"整个店铺"_s, shop[u"home"_s].toString()).duplicates, 48);
         QCOMPARE(list.count(), 49);
     }
@@ -194,7 +194,7 @@ private Q_SLOTS:
         const QJsonArray ids = shop[u"items"_s].toArray();
         QVERIFY(testing::WriteBytes(overflowPath(), "stale\r\n"));
         urls::UrlList list;
-        app::RecordingFrontend frontend;
+        testing::RecordingFrontend frontend;
         const urls::CollectionOutcome outcome =
             collect(list, frontend, u"整个店铺"_s, shop[u"home"_s].toString());
         QCOMPARE(outcome.pages, 84LL);
@@ -226,7 +226,7 @@ private Q_SLOTS:
     void underLimit_leavesAnExistingOverflowFileAlone() {
         QVERIFY(testing::WriteBytes(overflowPath(), "http://item.taobao.com/item.htm?id=1\r\n"));
         urls::UrlList list;
-        app::RecordingFrontend frontend;
+        testing::RecordingFrontend frontend;
         collect(list, frontend, u"整个店铺"_s, shopOfSize(49)[u"home"_s].toString());
         QCOMPARE(testing::ReadBytes(overflowPath()),
                  QByteArray("http://item.taobao.com/item.htm?id=1\r\n"));
@@ -236,7 +236,7 @@ private Q_SLOTS:
         // A folder in the file's place cannot be opened as a file, whoever runs the test.
         QVERIFY(QDir(m_home.path()).mkdir(QString::fromUtf16(urls::CollectionOverflowFileName)));
         urls::UrlList list;
-        app::RecordingFrontend frontend;
+        testing::RecordingFrontend frontend;
         const urls::CollectionOutcome outcome =
             collect(list, frontend, u"整个店铺"_s, shopOfSize(2010)[u"home"_s].toString());
         QVERIFY(QDir(m_home.path()).rmdir(QString::fromUtf16(urls::CollectionOverflowFileName)));
@@ -262,7 +262,7 @@ private Q_SLOTS:
         if (alreadyListed) {
             list.append(urls::MakeEntry(id, u"旧名"_s));
         }
-        app::RecordingFrontend frontend;
+        testing::RecordingFrontend frontend;
         const urls::CollectionOutcome outcome =
             collect(list, frontend, u"单件商品"_s, u"http://item.jd.com/"_s + id + u".html"_s);
         QCOMPARE(list.entries().last(),
@@ -274,7 +274,7 @@ private Q_SLOTS:
 
     void oneProduct_addressWithoutJdDomain_givesTheId0() {
         urls::UrlList list;
-        app::RecordingFrontend frontend;
+        testing::RecordingFrontend frontend;
         collect(list, frontend, u"单件商品"_s, u"http://www.example.com/item/1073536.html"_s);
         QCOMPARE(list.entries(), QStringList{u"网址ID:0："_s});
     }

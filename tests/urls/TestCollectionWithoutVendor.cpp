@@ -1,6 +1,6 @@
 // Collections when the vendor server does not answer: no parameters, so the crawls find nothing,
 // while one product is still added.
-#include "app/RecordingFrontend.h"
+#include "support/RecordingFrontend.h"
 #include "support/SandboxServer.h"
 #include "urls/CollectionRun.h"
 #include "urls/UrlEntry.h"
@@ -68,7 +68,7 @@ private Q_SLOTS:
         urls::UrlList list;
         list.append(u"网址ID:1：一"_s);
         list.append(u"网址ID:2：二"_s);
-        app::RecordingFrontend frontend;
+        testing::RecordingFrontend frontend;
         // The real server folder, so that only the unreachable server keeps the parameters away.
         const urls::CollectionOutcome outcome =
             urls::CollectionRun(list, frontend)
@@ -92,7 +92,7 @@ private Q_SLOTS:
     void oneProduct_isStillAdded() {
         const QString id = shop()[u"items"_s][0].toString();
         urls::UrlList list;
-        app::RecordingFrontend frontend;
+        testing::RecordingFrontend frontend;
         urls::CollectionRun(list, frontend)
             .run(u"单件商品"_s, u"http://item.jd.com/"_s + id + u".html"_s,
                  m_manifest[u"serverFolder"_s].toString());

@@ -1,5 +1,5 @@
 // The delete and clear commands: what they remove and the counter they leave.
-#include "app/RecordingFrontend.h"
+#include "support/RecordingFrontend.h"
 #include "urls/EditUrlList.h"
 #include "urls/UrlList.h"
 
@@ -21,7 +21,7 @@ private Q_SLOTS:
     }
 
     void delete_removesSelectedAndCounts() {
-        app::RecordingFrontend frontend;
+        testing::RecordingFrontend frontend;
         m_list.setSelected(0, true);
         m_list.setSelected(2, true);
         urls::DeleteSelectedEntries(m_list, frontend);
@@ -30,14 +30,14 @@ private Q_SLOTS:
     }
 
     void delete_nothingSelected_stillRewritesTheCounter() {
-        app::RecordingFrontend frontend;
+        testing::RecordingFrontend frontend;
         urls::DeleteSelectedEntries(m_list, frontend);
         QCOMPARE(m_list.count(), 4);
         QCOMPARE(frontend.counters, QStringList{u"宝贝数:4"_s});
     }
 
     void clear_removesAllAndShowsZero() {
-        app::RecordingFrontend frontend;
+        testing::RecordingFrontend frontend;
         urls::ClearUrlList(m_list, frontend);
         QCOMPARE(m_list.count(), 0);
         QCOMPARE(frontend.counters, QStringList{u"宝贝数:0"_s});

@@ -1,6 +1,6 @@
 // The export command: the chosen file, its lines, the selection and the messages.
-#include "app/RecordingFrontend.h"
 #include "support/Files.h"
+#include "support/RecordingFrontend.h"
 #include "urls/ExportUrlFile.h"
 #include "urls/UrlList.h"
 
@@ -26,7 +26,7 @@ private Q_SLOTS:
     }
 
     void export_writesEveryIdAsGbkCrLfLines() {
-        app::RecordingFrontend frontend;
+        testing::RecordingFrontend frontend;
         const QString path = m_folder.filePath(u"out.txt"_s);
         QVERIFY(
             testing::WriteBytes(path, "an older and much longer file that is replaced entirely"));
@@ -46,7 +46,7 @@ private Q_SLOTS:
     }
 
     void export_emptyList_writesAnEmptyFile() {
-        app::RecordingFrontend frontend;
+        testing::RecordingFrontend frontend;
         m_list.clear();
         const QString path = m_folder.filePath(u"empty.txt"_s);
         frontend.fileNames.enqueue(path);
@@ -64,7 +64,7 @@ private Q_SLOTS:
     }
     void export_withoutTxtInTheName_doesNothing() {
         QFETCH(QString, answer);
-        app::RecordingFrontend frontend;
+        testing::RecordingFrontend frontend;
         const QString path = answer.isEmpty() ? answer : m_folder.filePath(answer);
         if (!path.isEmpty()) {
             frontend.fileNames.enqueue(path);
@@ -76,7 +76,7 @@ private Q_SLOTS:
     }
 
     void export_intoAPlaceThatCannotBeWritten_saysSoAndChangesNothing() {
-        app::RecordingFrontend frontend;
+        testing::RecordingFrontend frontend;
         const QString blocker = m_folder.filePath(u"blocker.txt"_s);
         QVERIFY(testing::WriteBytes(blocker, "keep"));
         const QString path = blocker + u"/out.txt"_s;

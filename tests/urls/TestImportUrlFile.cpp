@@ -1,14 +1,15 @@
 // The import command: the limit and its overflow file, the values it takes, the titles it reads.
-#include "app/RecordingFrontend.h"
 #include "support/Files.h"
 #include "support/FixtureServer.h"
+#include "support/RecordingFrontend.h"
 #include "urls/ImportUrlFile.h"
 #include "urls/UrlFile.h"
 #include "urls/UrlList.h"
+#include "vendor/ItemPageMarkers.h"
+#include "vendor/VendorServer.h"
 #include "web/Gbk.h"
 #include "web/Network.h"
 #include "web/Paths.h"
-#include "web/VendorServer.h"
 
 #include <QDir>
 #include <QFile>
@@ -32,7 +33,7 @@ const QStringList busyCommands{u"Command2"_s,  u"Command3"_s, u"Command9"_s, u"C
                                u"Command12"_s, u"Command7"_s, u"Command14"_s};
 
 // Also notes which commands were off when the first entry was counted.
-class WatchingFrontend : public app::RecordingFrontend {
+class WatchingFrontend : public testing::RecordingFrontend {
 public:
     QStringList disabledWhileAdding;
     void setCounter(const QString& text) override {
@@ -141,7 +142,7 @@ private Q_SLOTS:
         for (int id = 1; id <= 1000; ++id) {
             text += Line(id) + u"\r\n"_s;
         }
-        app::RecordingFrontend frontend;
+        testing::RecordingFrontend frontend;
         frontend.fileNames.enqueue(urlFile(u"thousand.txt"_s, text));
         const urls::ImportOutcome outcome = urls::ImportUrlFile(m_list, frontend);
         QCOMPARE(m_list.count(), 1000);
@@ -155,7 +156,7 @@ private Q_SLOTS:
             Line(1) + u","_s + Line(2) + u"\r\n  \""_s + Line(3) + u"\" ,http://x,"_s +
             u"http://item.taobao.com/item.htm?id=4&a=b"_s +
             u"\nhttp://item.jd.com/5.html\r\n https://item.taobao.com/item.htm?id=6"_s;
-        app::RecordingFrontend frontend;
+        testing::RecordingFrontend frontend;
         frontend.fileNames.enqueue(urlFile(u"commas.txt"_s, text));
         urls::ImportUrlFile(m_list, frontend);
         QCOMPARE(m_list.entries(), (QStringList{Entry(1), Entry(2), Entry(3), Entry(4)}));
@@ -164,7 +165,7 @@ private Q_SLOTS:
 
     void import_linesAlreadyListed_areAddedAgain() {
         m_list.append(Entry(7) + u"旧名"_s);
-        app::RecordingFrontend frontend;
+        testing::RecordingFrontend frontend;
         frontend.fileNames.enqueue(urlFile(u"again.txt"_s, Line(7) + u"\r\n"_s + Line(7)));
         urls::ImportUrlFile(m_list, frontend);
         QCOMPARE(m_list.entries(), (QStringList{Entry(7) + u"旧名"_s, Entry(7), Entry(7)}));
@@ -179,7 +180,7 @@ private Q_SLOTS:
     }
     void import_withoutTxtInTheName_changesNothing() {
         QFETCH(QString, answer);
-        app::RecordingFrontend frontend;
+        testing::RecordingFrontend frontend;
         if (!answer.isEmpty()) {
             frontend.fileNames.enqueue(urlFile(answer, Line(1)));
         }
@@ -193,7 +194,7 @@ private Q_SLOTS:
     }
 
     void import_unreadableFile_endsWithNothingAdded() {
-        app::RecordingFrontend frontend;
+        testing::RecordingFrontend frontend;
         frontend.fileNames.enqueue(m_files.filePath(u"missing.txt"_s));
         const urls::ImportOutcome outcome = urls::ImportUrlFile(m_list, frontend);
         QVERIFY(outcome.ran);
@@ -214,7 +215,7 @@ private Q_SLOTS:
         for (int id = 1; id <= 1001; ++id) {
             text += Line(id) + u"\r\n"_s;
         }
-        app::RecordingFrontend frontend;
+        testing::RecordingFrontend frontend;
         frontend.fileNames.enqueue(urlFile(u"over.txt"_s, text));
         const urls::ImportOutcome outcome = urls::ImportUrlFile(m_list, frontend);
         QCOMPARE(m_list.count(), 1000);
@@ -227,16 +228,16 @@ private Q_SLOTS:
     void import_readsEachTitleFromTheJdItemPageOfItsId() {
         testing::FixtureServer server;
         QVERIFY(server.started());
-        const web::VendorHosts hosts = web::CurrentVendorHosts();
-        server.serve(web::VendorAddress(hosts.primary,
-                                        web::vendor::ItemPageMarkers() + u'?' +
-                                            QString::fromUtf16(web::vendor::ItemPageMarkersQuery)),
+        const vendor::VendorHosts hosts = vendor::CurrentVendorHosts();
+        server.serve(vendor::VendorAddress(hosts.primary,
+                                           vendor::path::ItemPageMarkers() + u'?' +
+                                               QString::fromUtf16(vendor::ItemPageMarkersQuery)),
                      web::ToGbk(u"找商品内容#99#<h1#8#>#0#</h1>#1#"_s));
         server.serve(u"http://item.jd.com/11.html"_s,
                      web::ToGbk(u"<html><h1 class=\"t\">华为 手机 红色</h1></html>"_s));
         server.serve(u"http://item.jd.com/13.html"_s, web::ToGbk(u"<h1>第三件</h1>"_s));
 
-        app::RecordingFrontend frontend;
+        testing::RecordingFrontend frontend;
         frontend.fileNames.enqueue(
             urlFile(u"titles.txt"_s, u"http://item.taobao.com/item.htm?id=11&spm=a1\r\n"_s +
                                          Line(12) + u"\r\n"_s + Line(13) + u"\r\n"_s));

@@ -41,27 +41,28 @@ private Q_SLOTS:
     void addressWithoutHttp_makesNoRequest() {
         QFETCH(QString, address);
         const qsizetype before = m_sandbox->requests().size();
-        QCOMPARE(web::FetchPage(address, web::WaitShort), QString());
-        QVERIFY(!web::FetchPageUtf8(address, web::WaitShort).failed());
+        QCOMPARE(web::FetchPage(address, web::WaitMode::Short), QString());
+        QVERIFY(!web::FetchPageUtf8(address, web::WaitMode::Short).failed());
         QCOMPARE(m_sandbox->requests().size(), before);
     }
 
     void decodesGbkAndUtf8() {
-        QVERIFY(web::FetchPage(Fault(u"gbk"_s), web::WaitShort).contains(u"中文页面"_s));
-        const web::Utf8Page page = web::FetchPageUtf8(Fault(u"utf8"_s), web::WaitShort);
+        QVERIFY(web::FetchPage(Fault(u"gbk"_s), web::WaitMode::Short).contains(u"中文页面"_s));
+        const web::Utf8Page page = web::FetchPageUtf8(Fault(u"utf8"_s), web::WaitMode::Short);
         QVERIFY(!page.failed());
         QVERIFY(page.text.contains(u"中文页面"_s));
     }
 
     void errorPageBody_isReturned() {
-        QCOMPARE(web::FetchPage(Fault(u"404"_s), web::WaitShort), u"<html>not found here</html>"_s);
-        QCOMPARE(web::FetchPageUtf8(Fault(u"404"_s), web::WaitShort).text,
+        QCOMPARE(web::FetchPage(Fault(u"404"_s), web::WaitMode::Short),
+                 u"<html>not found here</html>"_s);
+        QCOMPARE(web::FetchPageUtf8(Fault(u"404"_s), web::WaitMode::Short).text,
                  u"<html>not found here</html>"_s);
     }
 
     void emptyAnswer_isEmptyText() {
-        QCOMPARE(web::FetchPage(Fault(u"empty"_s), web::WaitShort), QString());
-        const web::Utf8Page page = web::FetchPageUtf8(Fault(u"empty"_s), web::WaitShort);
+        QCOMPARE(web::FetchPage(Fault(u"empty"_s), web::WaitMode::Short), QString());
+        const web::Utf8Page page = web::FetchPageUtf8(Fault(u"empty"_s), web::WaitMode::Short);
         QVERIFY(!page.failed());
         QCOMPARE(page.text, QString());
     }
@@ -69,16 +70,16 @@ private Q_SLOTS:
     // An answer that comes after the short limit but well within the long one is missed by both
     // attempts of the short wait and taken by the first attempt of the long wait.
     void attempts_keepToTheWaitModesLimit_data() {
-        QTest::addColumn<int>("waitMode");
+        QTest::addColumn<bool>("shortWait");
         QTest::addColumn<QString>("text");
         QTest::addColumn<int>("requestsPerFetch");
-        QTest::newRow("short wait") << int(web::WaitShort) << QString() << 2;
-        QTest::newRow("long wait") << int(web::WaitLong) << u"late"_s << 1;
-        QTest::newRow("any other mode waits long") << 7 << u"late"_s << 1;
+        QTest::newRow("short wait") << true << QString() << 2;
+        QTest::newRow("long wait") << false << u"late"_s << 1;
     }
     void attempts_keepToTheWaitModesLimit() {
-        QFETCH(int, waitMode);
+        QFETCH(bool, shortWait);
         QFETCH(QString, text);
+        const web::WaitMode waitMode = shortWait ? web::WaitMode::Short : web::WaitMode::Long;
         QFETCH(int, requestsPerFetch);
         testing::FixtureServer server;
         QVERIFY(server.started());
@@ -99,18 +100,18 @@ private Q_SLOTS:
         const QString address = u"http://silent.test/page"_s;
         server.serveSilence(address);
         web::SetWaitLimits({100ms, 100ms});
-        QCOMPARE(web::FetchPage(address, web::WaitLong), QString());
+        QCOMPARE(web::FetchPage(address, web::WaitMode::Long), QString());
         QCOMPARE(server.requestedAddresses(), QStringList(2, address));
     }
 
     void lateFirstAnswer_secondAttemptSucceeds() {
         const QString address = Fault(u"slow-once?key=fetch&ms=900"_s);
-        QCOMPARE(web::FetchPage(address, web::WaitShort), u"slow answer"_s);
+        QCOMPARE(web::FetchPage(address, web::WaitMode::Short), u"slow answer"_s);
     }
 
     void closedConnection_isAnErrorOnlyForUtf8() {
-        QCOMPARE(web::FetchPage(Fault(u"close"_s), web::WaitShort), QString());
-        QVERIFY(web::FetchPageUtf8(Fault(u"close"_s), web::WaitShort).failed());
+        QCOMPARE(web::FetchPage(Fault(u"close"_s), web::WaitMode::Short), QString());
+        QVERIFY(web::FetchPageUtf8(Fault(u"close"_s), web::WaitMode::Short).failed());
     }
 
     void bodyCutShort_isAnErrorOnlyForUtf8() {
@@ -118,8 +119,8 @@ private Q_SLOTS:
         QVERIFY(server.started());
         const QString address = u"http://cut.test/page"_s;
         server.serveCutShort(address, "<html>the first part");
-        QCOMPARE(web::FetchPage(address, web::WaitShort), u"<html>the first part"_s);
-        QVERIFY(web::FetchPageUtf8(address, web::WaitShort).failed());
+        QCOMPARE(web::FetchPage(address, web::WaitMode::Short), u"<html>the first part"_s);
+        QVERIFY(web::FetchPageUtf8(address, web::WaitMode::Short).failed());
         QCOMPARE(server.requestedAddresses().size(), 2); // a failed request is not repeated
     }
 

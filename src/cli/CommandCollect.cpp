@@ -1,0 +1,95 @@
+// quillory-cli collect: runs the add command in one of its modes and writes the list as a URL
+// file.
+#include "cli/Cli.h"
+#include "cli/Commands.h"
+#include "cli/ConsoleFrontend.h"
+#include "cli/VendorParameters.h"
+#include "urls/CollectionRun.h"
+#include "urls/UrlEntry.h"
+#include "urls/UrlFile.h"
+#include "urls/UrlList.h"
+
+using namespace Qt::StringLiterals;
+
+namespace cli {
+
+namespace {
+
+// The mode box's text for a mode named on the command line; "" for an unknown name.
+QString ModeText(const QString& name) {
+    if (name == u"item"_s) {
+        return QString::fromUtf16(urls::ItemModeText);
+    }
+    if (name == u"shop"_s) {
+        return QString::fromUtf16(urls::ShopModeText);
+    }
+    if (name == u"category"_s) {
+        return QString::fromUtf16(urls::CategoryModeText);
+    }
+    return {};
+}
+
+} // namespace
+
+int RunCollect(const QStringList& arguments) {
+    QCommandLineParser parser;
+    parser.addOptions({{u"mode"_s, u"item, shop or category."_s, u"MODE"_s},
+                       {u"address"_s, u"The item, shop or category address."_s, u"URL"_s},
+                       {u"out"_s, u"URL file to write the list to."_s, u"FILE"_s},
+                       {u"list"_s, u"URL file whose entries the list starts with."_s, u"FILE"_s}});
+    if (const QString problem = ReadArguments(parser, arguments); !problem.isEmpty()) {
+        return RefuseCommandLine(u"collect"_s, problem);
+    }
+    const QString modeText = ModeText(parser.value(u"mode"_s));
+    const QString address = parser.value(u"address"_s);
+    const QString outFile = parser.value(u"out"_s);
+    const QString listFile = parser.value(u"list"_s);
+    if (parser.isSet(u"mode"_s) && modeText.isEmpty()) {
+        return RefuseCommandLine(u"collect"_s, u"--mode takes item, shop or category."_s);
+    }
+    if (modeText.isEmpty() || address.isEmpty() || outFile.isEmpty()) {
+        return RefuseCommandLine(u"collect"_s, u"collect needs --mode, --address and --out."_s);
+    }
+
+    const vendor::VendorParameters vendor = ReadVendorParameters();
+
+    // The list starts with the ids of --list, so that the run counts them as duplicates.
+    urls::UrlList list;
+    if (!listFile.isEmpty()) {
+        const urls::UrlFileValues values = urls::ReadUrlFile(listFile, urls::UrlList::MaxEntries);
+        if (!values.read) {
+            Err() << u"Cannot read %1\n"_s.arg(listFile);
+            return Failure;
+        }
+        for (const QString& value : values.kept) {
+            list.append(urls::MakeEntry(urls::ItemIdOfUrlValue(value), QString()));
+        }
+    }
+    const int before = list.count();
+
+    ConsoleFrontend frontend(Out(), Err());
+    const urls::CollectionOutcome outcome =
+        urls::CollectionRun(list, frontend).run(modeText, address, vendor.serverFolder);
+    if (outcome.refusal != urls::CollectionOutcome::Refusal::None) {
+        return Failure;
+    }
+    for (int row = before; row < list.count(); ++row) {
+        Out() << list.entry(row) << u'\n';
+    }
+    Out() << outcome.summary << u'\n';
+    if (!outcome.overflowFile.isEmpty()) {
+        Err() << u"Overflow file: %1\n"_s.arg(outcome.overflowFile);
+    }
+
+    QStringList lines;
+    for (const QString& entry : list.entries()) {
+        lines.append(urls::UrlFileLine(urls::EntryId(entry)));
+    }
+    if (!urls::WriteUrlFile(outFile, lines)) {
+        Err() << u"Cannot write %1\n"_s.arg(outFile);
+        return Failure;
+    }
+    return outcome.overflowFailed ? Failure : Success;
+}
+
+} // namespace cli

@@ -1,0 +1,72 @@
+// quillory-cli item ID: reads one JD item as the copy run does and prints its cells.
+#include "cli/Cli.h"
+#include "cli/Commands.h"
+#include "cli/VendorParameters.h"
+#include "copyrun/DescriptionAdjustments.h"
+#include "copyrun/ProductAssembly.h"
+#include "vendor/VendorServer.h"
+
+using namespace Qt::StringLiterals;
+
+namespace cli {
+
+namespace {
+
+void PrintCells(const copyrun::ItemCells& cells) {
+    const std::pair<const char16_t*, const QString*> fields[] = {
+        {u"title", &cells.title},
+        {u"cid", &cells.cid},
+        {u"locationState", &cells.locationState},
+        {u"locationCity", &cells.locationCity},
+        {u"price", &cells.price},
+        {u"description", &cells.description},
+        {u"picture", &cells.picture},
+        {u"mainPictures", &cells.mainPictures},
+        {u"propAlias", &cells.propAlias},
+        {u"cateProps", &cells.cateProps},
+        {u"inputPids", &cells.inputPids},
+        {u"inputValues", &cells.inputValues},
+        {u"foodparame", &cells.foodparame},
+    };
+    for (const auto& [name, value] : fields) {
+        Out() << QString::fromUtf16(name) << u": "_s << *value << u'\n';
+    }
+}
+
+} // namespace
+
+int RunItem(const QStringList& arguments) {
+    QCommandLineParser parser;
+    parser.addOption({u"format"_s, u"taobao or paipai."_s, u"FORMAT"_s, u"taobao"_s});
+    if (const QString problem = ReadArguments(parser, arguments, 1, 1); !problem.isEmpty()) {
+        return RefuseCommandLine(u"item"_s, problem);
+    }
+    const QString id = parser.positionalArguments().first();
+    const std::optional<app::OutputFormat> format = OutputFormatNamed(parser.value(u"format"_s));
+    if (!format) {
+        return RefuseCommandLine(u"item"_s, u"--format takes taobao or paipai."_s);
+    }
+    if (id.trimmed().isEmpty()) {
+        return RefuseCommandLine(u"item"_s, u"item needs a JD item id."_s);
+    }
+
+    copyrun::ProductSources sources;
+    sources.id = id;
+    sources.options.outputFormat = *format;
+    sources.vendor = ReadVendorParameters();
+
+    // The pictures are not stored here, so the description keeps its web addresses.
+    copyrun::Product product = copyrun::ReadProductContent(sources);
+    product.cells.description =
+        copyrun::RemoveJdLinks(product.cells.description, sources.options, sources.vendor.slots);
+    copyrun::ReadProductDetails(sources, product);
+
+    PrintCells(product.cells);
+    Out() << u"titleFolder: "_s << product.titleFolderName << u'\n';
+    for (const QString& piece : product.downloadList) {
+        Out() << u"download: "_s << piece << u'\n';
+    }
+    return copyrun::IsCopied(product.cells) ? Success : Failure;
+}
+
+} // namespace cli

@@ -1,0 +1,39 @@
+// The command-line frontend: messages and questions on one stream, progress on another.
+#include "cli/ConsoleFrontend.h"
+
+#include <utility>
+
+using namespace Qt::StringLiterals;
+
+namespace cli {
+
+ConsoleFrontend::ConsoleFrontend(QTextStream& messages, QTextStream& progress,
+                                 bool answerToQuestions, QString fileName)
+    : m_messages(messages), m_progress(progress), m_answer(answerToQuestions),
+      m_fileName(std::move(fileName)) {}
+
+void ConsoleFrontend::setProgress(const QString& text) {
+    if (text != m_lastProgress) {
+        m_lastProgress = text;
+        m_progress << text << Qt::endl;
+    }
+}
+
+void ConsoleFrontend::showMessage(const QString& text) {
+    m_messages << text << Qt::endl;
+}
+
+bool ConsoleFrontend::askOkCancel(const QString& text) {
+    m_messages << text << (m_answer ? u" [确定]"_s : u" [取消]"_s) << Qt::endl;
+    return m_answer;
+}
+
+QString ConsoleFrontend::chooseFile(const app::FileRequest&) {
+    return m_fileName;
+}
+
+void ConsoleFrontend::openInBrowser(const QString& address) {
+    m_messages << u"请在浏览器中打开: "_s << address << Qt::endl;
+}
+
+} // namespace cli

@@ -1,0 +1,24 @@
+// The product page reader: one field of a JD item page per call, found with the vendor's markers.
+#pragma once
+
+#include <QString>
+
+namespace item {
+
+/// One field of a JD item, located with the item page markers that every call fetches afresh
+/// from the vendor server.
+///
+/// key "title", "spdate", "cid", "sppic" + digit and "sxpic" + digit read input as the item
+/// page's text; "spjg" and "spdz" put input (the JD item id) into the vendor's price and location
+/// page addresses and read those pages. A digit 5 at the end of a picture key asks for the digest
+/// form of the list, any other the plain form.
+///
+/// Results: the title; the price as found, or "0"; the start and end production dates as
+/// yyyy-MM-dd joined by "#", today standing in for a date that is missing or does not read as one;
+/// the location; the category id as extracted; the main picture list; the property picture list,
+/// "***" and the alias list. A blank input or an unknown key gives "". Missing markers or pages
+/// give empty values: "" in general, "0" for the price, today for a date, "***" for a property
+/// region without blocks (which is also what a marker page without markers gives).
+QString ReadItemField(const QString& input, const QString& key);
+
+} // namespace item

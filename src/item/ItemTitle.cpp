@@ -1,0 +1,20 @@
+// The title of a JD item page, as the import and the one-product collection read it.
+#include "item/ItemTitle.h"
+
+#include "item/ItemPageReader.h"
+#include "web/Network.h"
+#include "web/PageFetcher.h"
+
+using namespace Qt::StringLiterals;
+
+namespace item {
+
+QString ReadItemTitle(const QString& address) {
+    QString page = web::FetchPage(address, web::WaitMode::Short);
+    if (page.isEmpty()) {
+        page = web::FetchPage(web::ResolveFinalAddress(address), web::WaitMode::Short);
+    }
+    return ReadItemField(page, u"title"_s);
+}
+
+} // namespace item

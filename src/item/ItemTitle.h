@@ -1,0 +1,12 @@
+// The title of a JD item page, as the import and the one-product collection read it.
+#pragma once
+
+#include <QString>
+
+namespace item {
+
+/// The "title" field of the item page at address, read with the short wait and, when that answer
+/// is empty, once more at the address the page lands on. "" when neither read gives a title.
+QString ReadItemTitle(const QString& address);
+
+} // namespace item

@@ -1,0 +1,38 @@
+// The vendor's web server: its two host names and the addresses of its pages and files.
+#pragma once
+
+#include <QString>
+
+namespace vendor {
+
+struct VendorHosts {
+    QString primary = QStringLiteral("soft.quillory.com");
+    QString secondary = QStringLiteral("soft2.quillory.com");
+};
+
+/// The hosts in use: the built-in names unless an option changed them.
+VendorHosts CurrentVendorHosts();
+void SetVendorHosts(const VendorHosts& hosts);
+
+/// "http://" + host + path.
+QString VendorAddress(const QString& host, const QString& path);
+
+/// The page at path: first from the primary host with "?" + query, then, when that answer lacks
+/// marker, from the secondary host without the query; both with the long wait. "" when neither
+/// answer holds the marker.
+QString FetchMarkedPage(const QString& path, const QString& query, const QString& marker);
+
+/// Paths below "/soft/" that the program reads. folder is the server folder, used trimmed.
+namespace path {
+QString ToolFile(const QString& name); ///< "/soft/torvane/" + name
+QString StartPage();
+QString VersionFile();
+QString ItemPageMarkers();
+QString CollectionParameters(const QString& folder);
+QString ShopPageMarkers(const QString& folder);
+QString DescriptionPictureMarker(const QString& folder);
+QString PictureHostMark(const QString& folder);
+QString ToolFolderPage(const QString& tool); ///< "/soft/" + tool, opened in the browser only
+} // namespace path
+
+} // namespace vendor
