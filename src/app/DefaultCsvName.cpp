@@ -1,6 +1,7 @@
 // The CSV path proposed after an import or a collection run.
 #include "app/DefaultCsvName.h"
 
+#include "app/Clock.h"
 #include "web/Paths.h"
 
 using namespace Qt::StringLiterals;
@@ -8,7 +9,7 @@ using namespace Qt::StringLiterals;
 namespace app {
 
 QString DefaultCsvName() {
-    return DefaultCsvName(web::ProgramFolder(), QDateTime::currentDateTime());
+    return DefaultCsvName(web::ProgramFolder(), Now());
 }
 
 QString DefaultCsvName(const QString& folder, const QDateTime& now) {

@@ -1,6 +1,7 @@
 // The import command: a URL file's addresses become list entries with their titles.
 #include "urls/ImportUrlFile.h"
 
+#include "app/Clock.h"
 #include "app/DefaultCsvName.h"
 #include "app/Frontend.h"
 #include "item/ItemTitle.h"
@@ -31,8 +32,7 @@ ImportOutcome ImportUrlFile(UrlList& list, app::Frontend& frontend) {
     outcome.fileRead = values.read;
     if (!values.overflow.isEmpty()) {
         frontend.showMessage(u"只导入前1000个商品网址，后面网址将放在‘超出的网址.txt’文件中"_s);
-        const QString overflowPath =
-            web::ProgramFile(OverflowFileName(QTime::currentTime().second()));
+        const QString overflowPath = web::ProgramFile(OverflowFileName(app::Now().time().second()));
         if (WriteUrlFile(overflowPath, values.overflow)) {
             outcome.overflowFile = overflowPath;
         } else {

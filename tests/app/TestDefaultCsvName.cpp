@@ -1,5 +1,6 @@
 // The proposed CSV path: folder, date and time digits without zeros, ".csv".
 #include "app/DefaultCsvName.h"
+#include "support/FixedClock.h"
 #include "web/Paths.h"
 
 #include <QDir>
@@ -32,12 +33,12 @@ private Q_SLOTS:
         QCOMPARE(app::DefaultCsvName(folder, now), expected);
     }
 
-    void current_isInTheProgramFolder() {
+    void current_isInTheProgramFolderAtTheClocksMoment() {
+        const testing::FixedClock clock(QDateTime(QDate(2014, 3, 5), QTime(9, 7)));
         web::SetProgramFolder(u"/quillory-home"_s);
         const QString name = app::DefaultCsvName();
         web::SetProgramFolder(QString());
-        QVERIFY(name.startsWith(u"/quillory-home"_s + QDir::separator()));
-        QVERIFY(name.endsWith(u".csv"_s));
+        QCOMPARE(name, u"/quillory-home"_s + QDir::separator() + u"20143597.csv"_s);
     }
 };
 

@@ -7,6 +7,7 @@
 #include <QJsonArray>
 #include <QTemporaryDir>
 #include <QTest>
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -14,6 +15,10 @@ namespace {
 
 // What the command printed, read as its "name: value" lines.
 struct Run : testing::CliRun {
+    /// The days the run began and ended on (one when they are the same): a date the program
+    /// took from its clock is one of them, even across midnight.
+    QStringList days;
+
     /// The value of the output line "name: value"; nothing when there is no such line.
     std::optional<QString> field(const QString& name) const {
         const QString prefix = name + u": "_s;
@@ -49,9 +54,14 @@ class TestItemCommand : public QObject {
     QTemporaryDir m_home;
 
     Run cli(const QStringList& arguments) {
-        return {testing::RunCli(QStringList{u"--home"_s, m_home.path(), u"--proxy"_s,
+        const QString startDay = Today();
+        Run run{testing::RunCli(QStringList{u"--home"_s, m_home.path(), u"--proxy"_s,
                                             m_sandbox->proxyAddress(), u"--waits"_s, u"300,600"_s} +
-                                arguments)};
+                                arguments),
+                {}};
+        run.days = QStringList{startDay, Today()};
+        run.days.removeDuplicates();
+        return run;
     }
 
     QJsonObject itemWithNote(const QString& note) const {
@@ -123,7 +133,9 @@ private Q_SLOTS:
         QVERIFY(requests.at(1).contains(u"fields=food_security&"_s));
         for (const QString& request : requests) {
             QVERIFY2(request.endsWith(u" 200"_s), qPrintable(request));
-            QVERIFY(request.contains(u"&timestamp="_s + Today() + u"%20"_s));
+            QVERIFY(std::any_of(run.days.cbegin(), run.days.cend(), [&](const QString& day) {
+                return request.contains(u"&timestamp="_s + day + u"%20"_s);
+            }));
         }
         QVERIFY(!run.out.contains(u"ijdcm"_s) && !run.err.contains(u"ijdcm"_s));
     }
@@ -136,11 +148,17 @@ private Q_SLOTS:
         QCOMPARE(run.exitCode, 0);
         QCOMPARE(run.field(u"cateProps"_s), QString());
         QCOMPARE(run.field(u"inputValues"_s), QString());
-        const QString today = Today();
-        QCOMPARE(run.field(u"foodparame"_s),
-                 u"product_date_end:"_s + item[u"productDateEnd"_s].toString() +
-                     u";product_date_start:"_s + item[u"productDateStart"_s].toString() +
-                     u";stock_date_end:"_s + today + u";stock_date_start:"_s + today);
+        const QString food = run.field(u"foodparame"_s).value_or(QString());
+        QVERIFY2(std::any_of(run.days.cbegin(), run.days.cend(),
+                             [&](const QString& today) {
+                                 return food == u"product_date_end:"_s +
+                                                    item[u"productDateEnd"_s].toString() +
+                                                    u";product_date_start:"_s +
+                                                    item[u"productDateStart"_s].toString() +
+                                                    u";stock_date_end:"_s + today +
+                                                    u";stock_date_start:"_s + today;
+                             }),
+                 qPrintable(food));
     }
 
     void paipaiFormat_plainMainPictures() {

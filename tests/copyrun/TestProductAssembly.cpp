@@ -2,6 +2,7 @@
 // item-property query, against a fixture server.
 #include "copyrun/ProductAssembly.h"
 #include "shop/ItemApi.h"
+#include "support/FixedClock.h"
 #include "support/FixtureServer.h"
 #include "support/GatewayFixture.h"
 #include "urls/JdItemId.h"
@@ -116,14 +117,12 @@ QString Digest(const QString& address) {
     return web::Md5Hex(address).toLower();
 }
 
-QString Today() {
-    return QDate::currentDate().toString(u"yyyy-MM-dd"_s);
-}
-
 } // namespace
 
 class TestProductAssembly : public QObject {
     Q_OBJECT
+
+    testing::FixedClock m_clock;
 
     std::unique_ptr<testing::FixtureServer> m_server;
 
@@ -332,7 +331,7 @@ private Q_SLOTS:
         QCOMPARE(product.cells.cateProps, QString());
         QCOMPARE(product.cells.inputPids, QString());
         QCOMPARE(product.cells.inputValues, QString());
-        const QString today = Today();
+        const QString today = m_clock.day();
         QCOMPARE(product.cells.foodparame,
                  u"product_date_end:2025-02-28;product_date_start:2024-03-01;stock_date_end:"_s +
                      today + u";stock_date_start:"_s + today);

@@ -1,6 +1,7 @@
 // Reading the fields of a JD item page with the vendor's markers, against a fixture server.
 #include "TestPaths.h"
 #include "item/ItemPageReader.h"
+#include "support/FixedClock.h"
 #include "support/FixtureServer.h"
 #include "vendor/VendorServer.h"
 #include "web/Gbk.h"
@@ -96,10 +97,6 @@ QString FixtureText(const QString& name) {
     return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
 }
 
-QString Today() {
-    return QDate::currentDate().toString(u"yyyy-MM-dd"_s);
-}
-
 const QString itemId = u"1000123"_s;
 const QString priceAddress = u"http://p.jd.test/prices/get?skuid=J_1000123&type=1"_s;
 const QString locationAddress = u"http://c0.jd.test/stocks?skuId=1000123&area=1"_s;
@@ -134,6 +131,8 @@ const QString propertyAliases = u"1627207:28326:红色;1627207:28340:蓝色;"_s;
 
 class TestItemPageReader : public QObject {
     Q_OBJECT
+
+    testing::FixedClock m_clock;
 
     std::unique_ptr<testing::FixtureServer> m_server;
 
@@ -266,7 +265,7 @@ private Q_SLOTS:
         QFETCH(QString, end);
         serveMarkers(jdMarkers);
         const QString page = u"<ul><li>品牌：测试</li><li>生产日期："_s + dates + u"</li></ul>"_s;
-        const QString today = Today();
+        const QString today = m_clock.day();
         const QString expected =
             (start == u"today"_s ? today : start) + u'#' + (end == u"today"_s ? today : end);
         QCOMPARE(item::ReadItemField(page, u"spdate"_s), expected);
@@ -405,7 +404,8 @@ private Q_SLOTS:
         QCOMPARE(m_server->requestedAddresses(),
                  (QStringList{PrimaryMarkersAddress(), SecondaryMarkersAddress()}));
         QCOMPARE(item::ReadItemField(itemId, u"spjg"_s), u"0"_s);
-        QCOMPARE(item::ReadItemField(page, u"spdate"_s), QString(Today() + u'#' + Today()));
+        QCOMPARE(item::ReadItemField(page, u"spdate"_s),
+                 QString(m_clock.day() + u'#' + m_clock.day()));
         QCOMPARE(item::ReadItemField(itemId, u"spdz"_s), QString());
         QCOMPARE(item::ReadItemField(page, u"cid"_s), QString());
         QCOMPARE(item::ReadItemField(page, u"sppic5"_s), QString());

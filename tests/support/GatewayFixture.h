@@ -2,6 +2,7 @@
 // only known when it is sent, so the answer is served for every second of a short window.
 #pragma once
 
+#include "app/Clock.h"
 #include "shop/ApiCredentials.h"
 #include "shop/ItemApi.h"
 #include "shop/RequestSigning.h"
@@ -17,7 +18,7 @@ namespace testing {
 inline void ServeGatewayAnswer(FixtureServer& server, const shop::ApiCredentials& credentials,
                                const QStringList& slots, const QString& itemId,
                                const QString& fields, const QByteArray& answer) {
-    const QDateTime now = QDateTime::currentDateTime();
+    const QDateTime now = app::Now();
     for (int second = -1; second <= 60; ++second) {
         server.serve(shop::ApiRequestAddress(credentials, slots, itemId, fields,
                                              shop::ApiTimestamp(now.addSecs(second))),
