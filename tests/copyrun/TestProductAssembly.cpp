@@ -3,8 +3,9 @@
 #include "copyrun/ProductAssembly.h"
 #include "shop/ItemApi.h"
 #include "support/FixedClock.h"
-#include "support/FixtureServer.h"
+#include "support/FixtureServerCase.h"
 #include "support/GatewayFixture.h"
+#include "support/ParameterPageBuilder.h"
 #include "urls/JdItemId.h"
 #include "vendor/VendorServer.h"
 #include "web/Gbk.h"
@@ -54,11 +55,7 @@ const QMap<int, QString> itemMarkers{
 };
 
 QByteArray MarkerPage() {
-    QString page = u"找商品内容#99#"_s;
-    for (auto it = itemMarkers.cbegin(); it != itemMarkers.cend(); ++it) {
-        page += it.value() + u'#' + QString::number(it.key()) + u'#';
-    }
-    return web::ToGbk(page);
+    return testing::ParameterPage(u"找商品内容"_s, itemMarkers);
 }
 
 QString MarkersAddress() {
@@ -119,12 +116,14 @@ QString Digest(const QString& address) {
 
 } // namespace
 
-class TestProductAssembly : public QObject {
+class TestProductAssembly : public testing::FixtureServerCase {
     Q_OBJECT
 
-    testing::FixedClock m_clock;
+public:
+    TestProductAssembly() : FixtureServerCase({300ms, 600ms}) {}
 
-    std::unique_ptr<testing::FixtureServer> m_server;
+private:
+    testing::FixedClock m_clock;
 
     static copyrun::ProductSources Sources(const QString& name = QString()) {
         copyrun::ProductSources sources;
@@ -135,44 +134,37 @@ class TestProductAssembly : public QObject {
     }
 
     void serveProduct(const QString& page) {
-        m_server->serve(MarkersAddress(), MarkerPage());
-        m_server->serve(itemAddress, web::ToGbk(page));
-        m_server->serve(descriptionPageAddress, web::ToGbk(descriptionScript));
-        m_server->serve(priceAddress, web::ToGbk(u"[{\"p\":\"199.00\"}]"_s));
-        m_server->serve(locationAddress, web::ToGbk(u"{\"area\":\"黑龙江哈尔滨市\"}"_s));
+        server().serve(MarkersAddress(), MarkerPage());
+        server().serve(itemAddress, web::ToGbk(page));
+        server().serve(descriptionPageAddress, web::ToGbk(descriptionScript));
+        server().serve(priceAddress, web::ToGbk(u"[{\"p\":\"199.00\"}]"_s));
+        server().serve(locationAddress, web::ToGbk(u"{\"area\":\"黑龙江哈尔滨市\"}"_s));
     }
 
 private Q_SLOTS:
-    void initTestCase() {
-        m_server = std::make_unique<testing::FixtureServer>();
-        QVERIFY(m_server->started());
-        web::SetWaitLimits({300ms, 600ms});
-    }
-    void cleanupTestCase() { m_server.reset(); }
-    void init() { m_server->clear(); }
 
     void fetchItemPage_gbkPageNamingJd_oneRequest() {
-        m_server->serve(itemAddress, web::ToGbk(u"<title>连衣裙-京东</title>"_s));
+        server().serve(itemAddress, web::ToGbk(u"<title>连衣裙-京东</title>"_s));
         QCOMPARE(copyrun::FetchItemPage(u" 100123 "_s), u"<title>连衣裙-京东</title>"_s);
-        QCOMPARE(m_server->requestedAddresses(), QStringList{itemAddress});
+        QCOMPARE(server().requestedAddresses(), QStringList{itemAddress});
     }
 
     void fetchItemPage_withoutJd_readAgainAsUtf8() {
-        m_server->serve(itemAddress, u"<title>连衣裙-京东</title>"_s.toUtf8());
+        server().serve(itemAddress, u"<title>连衣裙-京东</title>"_s.toUtf8());
         QCOMPARE(copyrun::FetchItemPage(itemId), u"<title>连衣裙-京东</title>"_s);
-        QCOMPARE(m_server->requestedAddresses(), (QStringList{itemAddress, itemAddress}));
+        QCOMPARE(server().requestedAddresses(), (QStringList{itemAddress, itemAddress}));
     }
 
     void fetchItemPage_withoutJdEither_keepsTheUtf8Reading() {
-        m_server->serve(itemAddress, u"<title>连衣裙</title>"_s.toUtf8());
+        server().serve(itemAddress, u"<title>连衣裙</title>"_s.toUtf8());
         QCOMPARE(copyrun::FetchItemPage(itemId), u"<title>连衣裙</title>"_s);
-        QCOMPARE(m_server->requestedAddresses().size(), 2);
+        QCOMPARE(server().requestedAddresses().size(), 2);
     }
 
     void fetchItemPage_nothing_triesWhereTheAddressLands() {
         QCOMPARE(copyrun::FetchItemPage(itemId), QString());
         // GBK, UTF-8, the browser's load, GBK where it landed, UTF-8 of the first address.
-        QCOMPARE(m_server->requestedAddresses(), QStringList(5, itemAddress));
+        QCOMPARE(server().requestedAddresses(), QStringList(5, itemAddress));
     }
 
     void splitPictureLists_data() {
@@ -337,7 +329,7 @@ private Q_SLOTS:
                      today + u";stock_date_start:"_s + today);
         QVERIFY(copyrun::IsCopied(product.cells));
 
-        const QStringList requests = m_server->requestedAddresses();
+        const QStringList requests = server().requestedAddresses();
         const QStringList expectedOrder{itemAddress,      MarkersAddress(),       MarkersAddress(),
                                         MarkersAddress(), descriptionPageAddress, MarkersAddress(),
                                         MarkersAddress(), locationAddress,        MarkersAddress(),
@@ -358,7 +350,7 @@ private Q_SLOTS:
         const copyrun::Product product = copyrun::ReadProductContent(Sources(u"测试商品"_s));
         QCOMPARE(product.cells.title, u"测试商品"_s);
         // Only the two picture lists read markers before the description.
-        QCOMPARE(m_server->requestedAddresses().mid(1, 3),
+        QCOMPARE(server().requestedAddresses().mid(1, 3),
                  (QStringList{MarkersAddress(), MarkersAddress(), descriptionPageAddress}));
     }
 
@@ -366,11 +358,11 @@ private Q_SLOTS:
         serveProduct(ItemPage());
         const copyrun::ProductSources sources = Sources();
         testing::ServeGatewayAnswer(
-            *m_server, sources.credentials, sources.vendor.slots, itemId, propsFields,
+            server(), sources.credentials, sources.vendor.slots, itemId, propsFields,
             u"<item_get_response><item><props>20000:3275069</props>"
             u"<input_str>春装</input_str></item></item_get_response>"_s.toUtf8());
         testing::ServeGatewayAnswer(
-            *m_server, sources.credentials, sources.vendor.slots, itemId, u"food_security"_s,
+            server(), sources.credentials, sources.vendor.slots, itemId, u"food_security"_s,
             u"<food_security><contact>电话</contact></food_security>"_s.toUtf8());
 
         copyrun::Product product = copyrun::ReadProductContent(sources);
@@ -383,7 +375,7 @@ private Q_SLOTS:
                  u"period:;plan_storage:无;prd_license_no:无;product_date_end:;"
                  u"product_date_start:;stock_date_end:;stock_date_start:;supplier:"_s);
         // The food-safety query replaces the date read: the last request goes to the gateway.
-        const QStringList requests = m_server->requestedAddresses();
+        const QStringList requests = server().requestedAddresses();
         QVERIFY(requests.last().contains(u"fields=food_security&"_s));
         QCOMPARE(requests.count(MarkersAddress()), 6);
     }
@@ -399,12 +391,12 @@ private Q_SLOTS:
     }
 
     void descriptionAddress_namedByEachProductsOwnPage() {
-        m_server->serve(MarkersAddress(), MarkerPage());
-        m_server->serve(itemAddress, web::ToGbk(ItemPage(u"data-desc-id=\"1\""_s)));
-        m_server->serve(u"http://item.jd.com/200.html"_s,
-                        web::ToGbk(ItemPage(u"data-desc=\"d.jd.test/other/2\""_s)));
-        m_server->serve(u"http://d.jd.test/desc/1.js"_s, web::ToGbk(u"abc\"one\"})"_s));
-        m_server->serve(u"http://d.jd.test/other/2"_s, web::ToGbk(u"abc\"two\"})"_s));
+        server().serve(MarkersAddress(), MarkerPage());
+        server().serve(itemAddress, web::ToGbk(ItemPage(u"data-desc-id=\"1\""_s)));
+        server().serve(u"http://item.jd.com/200.html"_s,
+                       web::ToGbk(ItemPage(u"data-desc=\"d.jd.test/other/2\""_s)));
+        server().serve(u"http://d.jd.test/desc/1.js"_s, web::ToGbk(u"abc\"one\"})"_s));
+        server().serve(u"http://d.jd.test/other/2"_s, web::ToGbk(u"abc\"two\"})"_s));
 
         copyrun::ProductSources sources = Sources(u"名"_s);
         QStringList slots = Slots();
@@ -416,7 +408,7 @@ private Q_SLOTS:
     }
 
     void unreadablePage_failsTheProduct() {
-        m_server->serve(MarkersAddress(), MarkerPage());
+        server().serve(MarkersAddress(), MarkerPage());
         copyrun::ProductSources sources = Sources();
         copyrun::Product product = copyrun::ReadProductContent(sources);
         copyrun::ReadProductDetails(sources, product);

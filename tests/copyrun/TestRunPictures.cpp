@@ -5,7 +5,7 @@
 #include "copyrun/RunFolders.h"
 #include "copyrun/RunPictures.h"
 #include "images/PictureFileName.h"
-#include "support/FixtureServer.h"
+#include "support/FixtureServerCase.h"
 #include "web/Md5.h"
 #include "web/Network.h"
 #include "web/Paths.h"
@@ -65,10 +65,13 @@ QString DigestName(const QString& address, const QString& type) {
 
 } // namespace
 
-class TestRunPictures : public QObject {
+class TestRunPictures : public testing::FixtureServerCase {
     Q_OBJECT
 
-    std::unique_ptr<testing::FixtureServer> m_server;
+public:
+    TestRunPictures() : FixtureServerCase({200ms, 400ms}) {}
+
+private:
     std::unique_ptr<QTemporaryDir> m_folder;
 
     copyrun::PictureRun Run(app::OutputFormat format) const {
@@ -91,8 +94,8 @@ class TestRunPictures : public QObject {
     }
 
     void serveDescriptionPictures() {
-        m_server->serve(jpegAddress, Jpeg(40, 30));
-        m_server->serve(gifAddress, gif);
+        server().serve(jpegAddress, Jpeg(40, 30));
+        server().serve(gifAddress, gif);
     }
 
     // Stores product's description pictures as a run does; returns how often it showed progress.
@@ -106,14 +109,8 @@ class TestRunPictures : public QObject {
     }
 
 private Q_SLOTS:
-    void initTestCase() {
-        m_server = std::make_unique<testing::FixtureServer>();
-        QVERIFY(m_server->started());
-        web::SetWaitLimits({200ms, 400ms});
-    }
-    void cleanupTestCase() { m_server.reset(); }
     void init() {
-        m_server->clear();
+        FixtureServerCase::init();
         m_folder = std::make_unique<QTemporaryDir>();
         QVERIFY(m_folder->isValid());
     }
@@ -167,8 +164,8 @@ private Q_SLOTS:
         const QString relative = u"//img.jd.test/n0/c.jpg"_s;
         const QString missing = u"http://img.jd.test/n0/missing.jpg"_s;
         const QByteArray jpegBytes = Jpeg(40, 30);
-        m_server->serve(jpeg, jpegBytes);
-        m_server->serve(page, "<html>not a picture</html>");
+        server().serve(jpeg, jpegBytes);
+        server().serve(page, "<html>not a picture</html>");
 
         copyrun::Product product;
         product.downloadList = {jpeg, page, relative, missing, QString()};
@@ -187,7 +184,7 @@ private Q_SLOTS:
         QVERIFY(!QFileInfo::exists(stored(relative)));
         QVERIFY(!QFileInfo::exists(stored(missing)));
         QCOMPARE(folder.entryList(QDir::Files).size(), 2);
-        QVERIFY(!m_server->requestedAddresses().join(u' ').contains(u"/c.jpg"_s));
+        QVERIFY(!server().requestedAddresses().join(u' ').contains(u"/c.jpg"_s));
     }
 
     void listPictures_paipai_namedByTypeWithExtensionsForTheRow() {
@@ -196,11 +193,11 @@ private Q_SLOTS:
             pictures << u"http://img.jd.test/n0/p%1.jpg"_s.arg(n);
         }
         pictures[2] = u"//img.jd.test/n0/relative.jpg"_s;
-        m_server->serve(pictures[0], Jpeg(40, 30));
-        m_server->serve(pictures[1], gif);
+        server().serve(pictures[0], Jpeg(40, 30));
+        server().serve(pictures[1], gif);
         // pictures[3] fails: nothing is served for it.
         for (int n = 4; n < 7; ++n) {
-            m_server->serve(pictures[n], Jpeg(40, 30));
+            server().serve(pictures[n], Jpeg(40, 30));
         }
         copyrun::Product product;
         product.cells.mainPictures = pictures.join(u';') + u';';
@@ -248,7 +245,7 @@ private Q_SLOTS:
         QCOMPARE(titleFolder.entryList(QDir::Files).size(), 2);
         // A failed picture is tried again after the marketplace's item page, then where its
         // address lands.
-        const QStringList requests = m_server->requestedAddresses();
+        const QStringList requests = server().requestedAddresses();
         QCOMPARE(requests.count(taobaoItemPage), 2);
         QVERIFY(requests.count(failingAddress) >= 3);
         QCOMPARE(requests.count(jpegAddress), 1);
@@ -264,7 +261,7 @@ private Q_SLOTS:
         QFETCH(QByteArray, answer);
         QFETCH(QString, storedAs);
         const QString address = u"http://img.jd.test/d/setup.exe"_s;
-        m_server->serve(address, answer);
+        server().serve(address, answer);
         const copyrun::PictureRun run = Run(app::OutputFormat::Paipai);
         copyrun::Product product = DescriptionProduct();
         product.cells.description = u"<img src=\"%1\">"_s.arg(address);
@@ -306,7 +303,7 @@ private Q_SLOTS:
         QVERIFY(QFileInfo::exists(gifPath));
         QVERIFY(!QFileInfo::exists(m_folder->filePath(u"shop/衬衫"_s)));
         // One attempt each.
-        const QStringList requests = m_server->requestedAddresses();
+        const QStringList requests = server().requestedAddresses();
         QCOMPARE(requests.count(taobaoItemPage), 0);
         QCOMPARE(requests.count(failingAddress), 1);
     }
@@ -318,7 +315,7 @@ private Q_SLOTS:
         copyrun::Product product = DescriptionProduct();
         QCOMPARE(storeDescriptionPictures(run, product), 0);
         QCOMPARE(product.cells.description, description);
-        QVERIFY(m_server->requestedAddresses().isEmpty());
+        QVERIFY(server().requestedAddresses().isEmpty());
         QVERIFY(!QFileInfo::exists(run.pictureFolder));
     }
 
@@ -347,8 +344,8 @@ private Q_SLOTS:
     void watermark_marksDescriptionPicturesOnly() {
         const QByteArray picture = Jpeg(300, 200);
         const QString listAddress = u"http://img.jd.test/n0/list.jpg"_s;
-        m_server->serve(listAddress, picture);
-        m_server->serve(jpegAddress, picture);
+        server().serve(listAddress, picture);
+        server().serve(jpegAddress, picture);
         copyrun::PictureRun run = Run(app::OutputFormat::TaobaoAssistant);
         run.useWatermark = true;
         copyrun::Product product = DescriptionProduct();

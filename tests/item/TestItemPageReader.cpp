@@ -2,7 +2,8 @@
 #include "TestPaths.h"
 #include "item/ItemPageReader.h"
 #include "support/FixedClock.h"
-#include "support/FixtureServer.h"
+#include "support/FixtureServerCase.h"
+#include "support/ParameterPageBuilder.h"
 #include "vendor/VendorServer.h"
 #include "web/Gbk.h"
 #include "web/Network.h"
@@ -17,7 +18,7 @@ using namespace std::chrono_literals;
 
 namespace {
 
-using Markers = QMap<int, QString>;
+using Markers = testing::ParameterValues;
 
 // Markers that fit the JD-like fixture pages, as the vendor would publish them.
 const Markers jdMarkers{
@@ -72,14 +73,8 @@ Markers WithOverrides(const Markers& overrides) {
     return markers;
 }
 
-// The vendor's page: the marker text, then value "#" index "#" pairs.
 QByteArray MarkerPage(const Markers& markers) {
-    QString page = u"<html>找商品内容#99#"_s;
-    for (auto it = markers.cbegin(); it != markers.cend(); ++it) {
-        Q_ASSERT(!it.value().contains(u'#'));
-        page += it.value() + u'#' + QString::number(it.key()) + u'#';
-    }
-    return web::ToGbk(page + u"</html>"_s);
+    return testing::ParameterPage(u"找商品内容"_s, markers);
 }
 
 QString PrimaryMarkersAddress() {
@@ -129,30 +124,25 @@ const QString propertyAliases = u"1627207:28326:红色;1627207:28340:蓝色;"_s;
 
 } // namespace
 
-class TestItemPageReader : public QObject {
+class TestItemPageReader : public testing::FixtureServerCase {
     Q_OBJECT
 
+public:
+    TestItemPageReader() : FixtureServerCase({200ms, 400ms}) {}
+
+private:
     testing::FixedClock m_clock;
 
-    std::unique_ptr<testing::FixtureServer> m_server;
-
     void serveMarkers(const Markers& markers) {
-        m_server->serve(PrimaryMarkersAddress(), MarkerPage(markers));
+        server().serve(PrimaryMarkersAddress(), MarkerPage(markers));
     }
 
 private Q_SLOTS:
-    void initTestCase() {
-        m_server = std::make_unique<testing::FixtureServer>();
-        QVERIFY(m_server->started());
-        web::SetWaitLimits({200ms, 400ms});
-    }
-    void cleanupTestCase() { m_server.reset(); }
-    void init() { m_server->clear(); }
 
     void wholeItemPage_everyKey() {
         serveMarkers(jdMarkers);
-        m_server->serve(priceAddress, web::ToGbk(FixtureText(u"price.js"_s)));
-        m_server->serve(locationAddress, web::ToGbk(FixtureText(u"location.js"_s)));
+        server().serve(priceAddress, web::ToGbk(FixtureText(u"price.js"_s)));
+        server().serve(locationAddress, web::ToGbk(FixtureText(u"location.js"_s)));
         const QString page = FixtureText(u"item.htm"_s);
         QVERIFY(!page.isEmpty());
 
@@ -179,7 +169,7 @@ private Q_SLOTS:
                  "***1627207:28326:红色;1627207:28341:黑色;"_s);
 
         // Nine calls, each with its own marker page; the price and location one page more.
-        const QStringList requests = m_server->requestedAddresses();
+        const QStringList requests = server().requestedAddresses();
         QCOMPARE(requests.count(PrimaryMarkersAddress()), 9);
         QCOMPARE(requests.size(), 11);
         QCOMPARE(requests.at(2), priceAddress);
@@ -233,10 +223,10 @@ private Q_SLOTS:
         QFETCH(QString, expected);
         serveMarkers(jdMarkers);
         if (!pricePage.isEmpty()) {
-            m_server->serve(priceAddress, web::ToGbk(pricePage));
+            server().serve(priceAddress, web::ToGbk(pricePage));
         }
         QCOMPARE(item::ReadItemField(itemId, u"spjg"_s), expected);
-        QCOMPARE(m_server->requestedAddresses().last(), priceAddress);
+        QCOMPARE(server().requestedAddresses().last(), priceAddress);
     }
 
     void productDates_data() {
@@ -284,10 +274,10 @@ private Q_SLOTS:
         QFETCH(QString, expected);
         serveMarkers(jdMarkers);
         if (!locationPage.isEmpty()) {
-            m_server->serve(locationAddress, web::ToGbk(locationPage));
+            server().serve(locationAddress, web::ToGbk(locationPage));
         }
         QCOMPARE(item::ReadItemField(itemId, u"spdz"_s), expected);
-        QCOMPARE(m_server->requestedAddresses().last(), locationAddress);
+        QCOMPARE(server().requestedAddresses().last(), locationAddress);
     }
 
     void category_data() {
@@ -401,7 +391,7 @@ private Q_SLOTS:
         // Nothing served: both hosts answer 404 with an empty body.
         const QString page = FixtureText(u"item.htm"_s);
         QCOMPARE(item::ReadItemField(page, u"title"_s), QString());
-        QCOMPARE(m_server->requestedAddresses(),
+        QCOMPARE(server().requestedAddresses(),
                  (QStringList{PrimaryMarkersAddress(), SecondaryMarkersAddress()}));
         QCOMPARE(item::ReadItemField(itemId, u"spjg"_s), u"0"_s);
         QCOMPARE(item::ReadItemField(page, u"spdate"_s),
@@ -411,14 +401,14 @@ private Q_SLOTS:
         QCOMPARE(item::ReadItemField(page, u"sppic5"_s), QString());
         QCOMPARE(item::ReadItemField(page, u"sxpic5"_s), u"***"_s);
         // Only marker pages were asked for: an empty address template fetches nothing.
-        QCOMPARE(m_server->requestedAddresses().size(), 14);
+        QCOMPARE(server().requestedAddresses().size(), 14);
     }
 
     void primaryWithoutMarker_secondaryIsRead() {
-        m_server->serve(PrimaryMarkersAddress(), web::ToGbk(u"<html>维护中</html>"_s));
-        m_server->serve(SecondaryMarkersAddress(), MarkerPage(jdMarkers));
+        server().serve(PrimaryMarkersAddress(), web::ToGbk(u"<html>维护中</html>"_s));
+        server().serve(SecondaryMarkersAddress(), MarkerPage(jdMarkers));
         QCOMPARE(item::ReadItemField(u"<title>连衣裙</title>"_s, u"title"_s), u"连衣裙"_s);
-        QCOMPARE(m_server->requestedAddresses(),
+        QCOMPARE(server().requestedAddresses(),
                  (QStringList{PrimaryMarkersAddress(), SecondaryMarkersAddress()}));
     }
 
@@ -428,7 +418,7 @@ private Q_SLOTS:
         QCOMPARE(item::ReadItemField(page, u"title"_s), u"甲"_s);
         serveMarkers({{8, u"<h1"_s}, {0, u">"_s}, {1, u"</h1>"_s}});
         QCOMPARE(item::ReadItemField(page, u"title"_s), u"乙"_s);
-        QCOMPARE(m_server->requestedAddresses(),
+        QCOMPARE(server().requestedAddresses(),
                  (QStringList{PrimaryMarkersAddress(), PrimaryMarkersAddress()}));
     }
 
@@ -444,7 +434,7 @@ private Q_SLOTS:
         serveMarkers(jdMarkers);
         QCOMPARE(item::ReadItemField(u"   "_s, key), QString());
         QCOMPARE(item::ReadItemField(QString(), key), QString());
-        QVERIFY(m_server->requestedAddresses().isEmpty());
+        QVERIFY(server().requestedAddresses().isEmpty());
     }
 
     void unknownKey_isEmpty_data() {

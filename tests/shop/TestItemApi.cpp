@@ -1,7 +1,7 @@
 // The item API: request address and sign, reading fields and the food-safety block.
 #include "shop/ItemApi.h"
 #include "shop/RequestSigning.h"
-#include "support/FixtureServer.h"
+#include "support/FixtureServerCase.h"
 #include "support/GatewayFixture.h"
 #include "web/Network.h"
 
@@ -53,11 +53,13 @@ QString FoodText(const QList<std::pair<QString, QString>>& values) {
 
 } // namespace
 
-class TestItemApi : public QObject {
+class TestItemApi : public testing::FixtureServerCase {
     Q_OBJECT
 
-    std::unique_ptr<testing::FixtureServer> m_server;
+public:
+    TestItemApi() : FixtureServerCase({300ms, 600ms}) {}
 
+private:
     static vendor::VendorParameters Vendor() {
         vendor::VendorParameters vendor;
         vendor.slots = GatewaySlots();
@@ -65,22 +67,15 @@ class TestItemApi : public QObject {
     }
 
     QStringList gatewayRequests() const {
-        return m_server->requestedAddresses().filter(u"http://gw.api.test/router/rest?"_s);
+        return server().requestedAddresses().filter(u"http://gw.api.test/router/rest?"_s);
     }
 
 private Q_SLOTS:
-    void initTestCase() {
-        m_server = std::make_unique<testing::FixtureServer>();
-        QVERIFY(m_server->started());
-        web::SetWaitLimits({300ms, 600ms});
-    }
-    void cleanupTestCase() { m_server.reset(); }
-    void init() { m_server->clear(); }
 
     void getItemFields_sendsOneSignedEncodedRequest() {
         const shop::ApiCredentials credentials;
         testing::ServeGatewayAnswer(
-            *m_server, credentials, GatewaySlots(), u"100200"_s, propsFields,
+            server(), credentials, GatewaySlots(), u"100200"_s, propsFields,
             u"<?xml version=\"1.0\" encoding=\"utf-8\"?><item_get_response><item>"
             u"<props> 20000:3275069;1627207:28326 </props><input_str>春装</input_str>"
             u"</item></item_get_response>"_s.toUtf8());
@@ -113,7 +108,7 @@ private Q_SLOTS:
 
     void getItemFoodSecurity_readsTheAnswer() {
         const shop::ApiCredentials credentials;
-        testing::ServeGatewayAnswer(*m_server, credentials, GatewaySlots(), u"100200"_s,
+        testing::ServeGatewayAnswer(server(), credentials, GatewaySlots(), u"100200"_s,
                                     u"food_security"_s,
                                     FoodAnswer(u"<contact>电话</contact><mix>米</mix>"_s).toUtf8());
         QCOMPARE(shop::GetItemFoodSecurity(credentials, Vendor(), u"100200"_s, u"food_security"_s),
@@ -136,7 +131,7 @@ private Q_SLOTS:
         web::UseProxy(QUrl(u"http://127.0.0.1:%1"_s.arg(port)));
         const QString fields = shop::GetItemFields({}, Vendor(), u"1"_s, propsFields);
         const QString food = shop::GetItemFoodSecurity({}, Vendor(), u"1"_s, u"food_security"_s);
-        web::UseProxy(QUrl(m_server->proxyAddress()));
+        web::UseProxy(QUrl(server().proxyAddress()));
         QCOMPARE(fields, QString(45, u'\t'));
         QCOMPARE(food, QString());
     }

@@ -2,6 +2,7 @@
 // exact fixtures and against the sandbox's own shops.
 #include "shop/OwnShopQuery.h"
 #include "support/FixtureServer.h"
+#include "support/ParameterPageBuilder.h"
 #include "support/RecordingFrontend.h"
 #include "support/SandboxServer.h"
 #include "vendor/StartPage.h"
@@ -22,14 +23,6 @@ namespace {
 
 const QString shopHost = u"myshop.test"_s;
 
-QByteArray ParameterPage(const QString& marker, const QList<std::pair<int, QString>>& values) {
-    QString page = marker + u"#-1#"_s;
-    for (const auto& [index, value] : values) {
-        page += value + u'#' + QString::number(index) + u'#';
-    }
-    return web::ToGbk(page);
-}
-
 QString CategoryPage() {
     return u"<ul class=\"tree\">\n"
            u"<li class=\"cat fst-cat\"><a href=\"http://myshop.test/category-11.htm\">上衣</a></li>"
@@ -43,26 +36,27 @@ QString CategoryPage() {
 // the location page, which gives location.
 void ServeShop(testing::FixtureServer& server, const QString& location) {
     server.serve(u"http://soft.quillory.com/soft/skellan/f/c_f_mydp.htm?t=1992470609"_s,
-                 ParameterPage(u"c_f_mydp"_s, {{0, u"/category.htm?s=1"_s},
-                                               {1, u"<ul class=\"tree\">"_s},
-                                               {3, u"<li class=\"cat "_s},
-                                               {4, u"<div class=\"cats-end\"></div>"_s},
-                                               {5, u"fst-cat"_s},
-                                               {6, u"cat-top"_s},
-                                               {7, u"<a "_s},
-                                               {8, u"category-"_s},
-                                               {9, u".htm"_s},
-                                               {13, u"\">"_s},
-                                               {14, u"</a>"_s},
-                                               {15, u"<div class=\"items\">"_s},
-                                               {16, u"<a "_s},
-                                               {17, u"href=\""_s},
-                                               {18, u"\""_s},
-                                               {19, u"&qy=spid"_s}}));
+                 testing::ParameterPage(u"c_f_mydp"_s, {{0, u"/category.htm?s=1"_s},
+                                                        {1, u"<ul class=\"tree\">"_s},
+                                                        {3, u"<li class=\"cat "_s},
+                                                        {4, u"<div class=\"cats-end\"></div>"_s},
+                                                        {5, u"fst-cat"_s},
+                                                        {6, u"cat-top"_s},
+                                                        {7, u"<a "_s},
+                                                        {8, u"category-"_s},
+                                                        {9, u".htm"_s},
+                                                        {13, u"\">"_s},
+                                                        {14, u"</a>"_s},
+                                                        {15, u"<div class=\"items\">"_s},
+                                                        {16, u"<a "_s},
+                                                        {17, u"href=\""_s},
+                                                        {18, u"\""_s},
+                                                        {19, u"&qy=spid"_s}}));
     server.serve(u"http://myshop.test/category.htm?s=1"_s, web::ToGbk(CategoryPage()));
     server.serve(u"http://item.test/item.htm?id=77&qy=spid"_s, "77");
-    server.serve(u"http://soft.quillory.com/soft/torvane/getsp.htm?478745411"_s,
-                 ParameterPage(u"找商品内容"_s, {{66, u"http://where.test/a?skuid={spid}"_s},
+    server.serve(
+        u"http://soft.quillory.com/soft/torvane/getsp.htm?478745411"_s,
+        testing::ParameterPage(u"找商品内容"_s, {{66, u"http://where.test/a?skuid={spid}"_s},
                                                  {46, u"addr("_s},
                                                  {47, u"\"address\":\""_s},
                                                  {48, u"\""_s}}));

@@ -1,6 +1,7 @@
 // Collections over pages served exactly: the layout chosen per page, the page address, duplicates
 // within a run, pages that do not answer, the title of one product.
-#include "support/FixtureServer.h"
+#include "support/FixtureServerCase.h"
+#include "support/ParameterPageBuilder.h"
 #include "support/RecordingFrontend.h"
 #include "urls/CollectionRun.h"
 #include "urls/UrlList.h"
@@ -22,7 +23,7 @@ const QString base = u"http://mall.jd.com/view_search-1-2.html?sort=0"_s;
 // The collection parameters for pages whose layout A lists <li class=a> products named in <b>,
 // layout B <dd class=b> products named in <span title="...">, and layout C <tr> rows.
 QByteArray ParameterPage() {
-    const QList<std::pair<int, QString>> values{
+    const testing::ParameterValues values{
         {4, u"class=\"count\""_s},
         {5, u"<b>"_s},
         {6, u"</b>"_s},
@@ -48,11 +49,7 @@ QByteArray ParameterPage() {
         {20, u"<font>"_s},
         {21, u"</font>"_s},
     };
-    QString page = u"找网址参数#-1#"_s;
-    for (const auto& [index, value] : values) {
-        page += value + u'#' + QString::number(index) + u'#';
-    }
-    return web::ToGbk(page);
+    return testing::ParameterPage(u"找网址参数"_s, values);
 }
 
 QString ProductA(const QString& id, const QString& name) {
@@ -79,20 +76,23 @@ QString CountPage(int pages) {
 
 } // namespace
 
-class TestCollectionPageLoop : public QObject {
+class TestCollectionPageLoop : public testing::FixtureServerCase {
     Q_OBJECT
 
+public:
+    TestCollectionPageLoop() : FixtureServerCase({300ms, 600ms}) {}
+
+private:
     QTemporaryDir m_home;
-    std::unique_ptr<testing::FixtureServer> m_server;
 
     void serve(const QString& address, const QString& page) {
-        m_server->serve(address, page.toUtf8());
+        server().serve(address, page.toUtf8());
     }
 
     void serveCategory(const QStringList& pages) {
-        m_server->clear();
-        m_server->serve(u"http://soft.quillory.com/soft/torvane/f/copy_fwz21.htm?51852358713"_s,
-                        ParameterPage());
+        server().clear();
+        server().serve(u"http://soft.quillory.com/soft/torvane/f/copy_fwz21.htm?51852358713"_s,
+                       ParameterPage());
         serve(base, CountPage(int(pages.size())));
         for (int page = 1; page <= pages.size(); ++page) {
             if (!pages.at(page - 1).isEmpty()) {
@@ -103,15 +103,13 @@ class TestCollectionPageLoop : public QObject {
 
 private Q_SLOTS:
     void initTestCase() {
+        FixtureServerCase::initTestCase();
         QVERIFY(m_home.isValid());
         web::SetProgramFolder(m_home.path());
-        web::SetWaitLimits({300ms, 600ms});
-        m_server = std::make_unique<testing::FixtureServer>();
-        QVERIFY(m_server->started());
     }
 
     void cleanupTestCase() {
-        m_server.reset();
+        FixtureServerCase::cleanupTestCase();
         web::SetProgramFolder(QString());
     }
 
@@ -141,7 +139,7 @@ private Q_SLOTS:
         const urls::CollectionOutcome outcome =
             urls::CollectionRun(list, frontend).run(u"我的分类"_s, base + u"&page=2"_s, folder);
         QCOMPARE(list.entries(), (QStringList{u"网址ID:21：一"_s, u"网址ID:22：二"_s}));
-        const QStringList requested = m_server->requestedAddresses();
+        const QStringList requested = server().requestedAddresses();
         QVERIFY(requested.contains(base));
         QVERIFY(requested.contains(base + u"&page=1"_s));
         QVERIFY(!requested.contains(base + u"&page=2&page=1"_s));
@@ -176,7 +174,7 @@ private Q_SLOTS:
         urls::CollectionRun(list, frontend).run(u"商品分类"_s, base, folder);
         QCOMPARE(list.entries(), (QStringList{u"网址ID:41：一"_s, u"网址ID:43：三"_s}));
         // The read, the look for where the page lands, and the read there.
-        QVERIFY(m_server->requestedAddresses().count(base + u"&page=2"_s) >= 3);
+        QVERIFY(server().requestedAddresses().count(base + u"&page=2"_s) >= 3);
     }
 
     void pageWithoutAnyRegion_addsNothing() {
@@ -194,23 +192,23 @@ private Q_SLOTS:
         const QString primary =
             u"http://soft.quillory.com/soft/torvane/f/copy_fwz21.htm?51852358713"_s;
         const QString secondary = u"http://soft2.quillory.com/soft/torvane/f/copy_fwz21.htm"_s;
-        m_server->serve(primary, "<html>maintenance</html>");
-        m_server->serve(secondary, ParameterPage());
+        server().serve(primary, "<html>maintenance</html>");
+        server().serve(secondary, ParameterPage());
         urls::UrlList list;
         testing::RecordingFrontend frontend;
         urls::CollectionRun(list, frontend).run(u"商品分类"_s, base, folder);
         QCOMPARE(list.entries(), QStringList{u"网址ID:71：一"_s});
-        const QStringList requested = m_server->requestedAddresses();
+        const QStringList requested = server().requestedAddresses();
         QVERIFY(requested.indexOf(primary) >= 0);
         QVERIFY(requested.indexOf(primary) < requested.indexOf(secondary));
     }
 
     void oneProduct_titleHasItsEntitiesDecoded() {
-        m_server->clear();
-        m_server->serve(u"http://soft.quillory.com/soft/torvane/getsp.htm?478745411"_s,
-                        web::ToGbk(u"找商品内容#99#<h1#8#>#0#</h1>#1#"_s));
-        m_server->serve(u"http://item.jd.com/81.html"_s,
-                        web::ToGbk(u"<h1 class=t>A&amp;B &quot;新&quot;</h1>"_s));
+        server().clear();
+        server().serve(u"http://soft.quillory.com/soft/torvane/getsp.htm?478745411"_s,
+                       web::ToGbk(u"找商品内容#99#<h1#8#>#0#</h1>#1#"_s));
+        server().serve(u"http://item.jd.com/81.html"_s,
+                       web::ToGbk(u"<h1 class=t>A&amp;B &quot;新&quot;</h1>"_s));
         urls::UrlList list;
         testing::RecordingFrontend frontend;
         urls::CollectionRun(list, frontend)
