@@ -9,6 +9,7 @@
 #include "web/Paths.h"
 
 #include <QDir>
+#include <QLoggingCategory>
 #include <QUrl>
 #include <array>
 #include <cstdio>
@@ -37,6 +38,7 @@ void PrintUsage(QTextStream& stream) {
               u"  --waits SHORT,LONG    per-attempt waits in milliseconds (default 5000,60000)\n"
               u"  --vendor-host HOST    primary host of the vendor server\n"
               u"  --vendor-host2 HOST   secondary host of the vendor server\n"
+              u"  --verbose             warn of every failed write and abandoned fetch\n"
               u"  --help                this text\n\n"
               u"Commands:\n"_s;
     for (const Command& command : commands) {
@@ -111,6 +113,10 @@ int Run(const QStringList& arguments) {
         if (option == u"--help"_s) {
             PrintUsage(Out());
             return Success;
+        }
+        if (option == u"--verbose"_s) {
+            QLoggingCategory::setFilterRules(u"quillory.*.warning=true"_s);
+            continue;
         }
         if (at + 1 >= arguments.size()) {
             return BadUsage(u"Option %1 needs a value."_s.arg(option));

@@ -4,6 +4,7 @@
 
 #include "app/OptionChecks.h"
 #include "copyrun/DescriptionAdjustments.h"
+#include "copyrun/Log.h"
 #include "copyrun/PaipaiCsv.h"
 #include "copyrun/ProductAssembly.h"
 #include "copyrun/RunPictures.h"
@@ -61,7 +62,7 @@ PictureRun PictureRunFor(const CopyRunSettings& settings, const RunFolders& fold
 }
 
 // The run's two output files, each written product by product. After a failed write, failedPath
-// names the file.
+// names the file and failure says why.
 class RunOutput {
 public:
     explicit RunOutput(const app::RunOptions& options) : m_options(options) {}
@@ -70,12 +71,12 @@ public:
     /// goes in at once, so a run over an empty list leaves it too.
     bool create(const RunFolders& folders) {
         if (!m_failures.open(folders.failureList)) {
-            return fail(folders.failureList);
+            return failuresFailed();
         }
         const bool paipai = m_options.outputFormat == app::OutputFormat::Paipai;
         return (m_upload.create(m_options.csvPath) &&
                 (paipai ? WritePaipaiHeader(m_upload) : WriteTaobaoHeader(m_upload))) ||
-               fail(m_options.csvPath);
+               uploadFailed();
     }
 
     bool writeProduct(const Product& product, const QStringList& pictureExtensions) {
@@ -83,14 +84,15 @@ public:
                                  ? WritePaipaiRow(m_upload, product.cells, product.titleFolderName,
                                                   pictureExtensions)
                                  : WriteTaobaoRow(m_upload, product.cells, m_options);
-        return written || fail(m_options.csvPath);
+        return written || uploadFailed();
     }
 
     bool writeFailure(const QString& id) {
-        return m_failures.writeLine(urls::UrlFileLine(id)) || fail(m_failures.path());
+        return m_failures.writeLine(urls::UrlFileLine(id)) || failuresFailed();
     }
 
     QString failedPath() const { return QDir::toNativeSeparators(m_failedPath); }
+    QString failure() const { return m_failure; }
 
     void close() {
         m_upload.close();
@@ -98,8 +100,13 @@ public:
     }
 
 private:
-    bool fail(const QString& path) {
+    bool uploadFailed() { return fail(m_options.csvPath, m_upload.errorString()); }
+    bool failuresFailed() { return fail(m_failures.path(), m_failures.errorString()); }
+
+    bool fail(const QString& path, const QString& reason) {
         m_failedPath = path;
+        m_failure = reason;
+        qCWarning(lcCopyrun).noquote() << "could not write" << path << "-" << reason;
         return false;
     }
 
@@ -107,6 +114,7 @@ private:
     UploadFile m_upload;
     urls::UrlFileWriter m_failures;
     QString m_failedPath;
+    QString m_failure;
 };
 
 // One product from its entry to its line in the upload file or in the failure list.
@@ -155,7 +163,8 @@ public:
         if (options.outputFormat == app::OutputFormat::Paipai) {
             // Also for a product that then fails; one that cannot be made leaves the row naming
             // a missing file.
-            WritePaipaiDescription(m_pictures.pictureFolder, product.titleFolderName, description);
+            static_cast<void>(WritePaipaiDescription(m_pictures.pictureFolder,
+                                                     product.titleFolderName, description));
         }
         if (!IsCopied(product.cells)) {
             ++m_summary.failed;
@@ -175,12 +184,13 @@ private:
     app::Frontend& m_frontend;
 };
 
-void ShowEnd(const CopyRunSummary& summary, const QString& failedPath, app::Frontend& frontend) {
+void ShowEnd(const CopyRunSummary& summary, const RunOutput& output, app::Frontend& frontend) {
     frontend.setProgress(u"下载完成,共下载%1个，成功下载%2个，下载失败%3个"_s.arg(summary.total)
                              .arg(summary.copied)
                              .arg(summary.failed));
     if (!summary.completed) {
-        frontend.showMessage(u"无法写入%1，下载已停止"_s.arg(failedPath));
+        frontend.showMessage(
+            u"无法写入%1（%2），下载已停止"_s.arg(output.failedPath(), output.failure()));
     } else if (summary.failed == 0) {
         frontend.showMessage(u"下载完成。"_s);
     } else {
@@ -234,9 +244,10 @@ CopyRunSummary CopyRun(urls::UrlList& list, const CopyRunSettings& settings,
     app::SetControlsEnabled(frontend, runControls, true);
     frontend.setCommandEnabled(u"Command12"_s, true);
     if (summary.started) {
-        ShowEnd(summary, output.failedPath(), frontend);
+        ShowEnd(summary, output, frontend);
     } else {
-        frontend.showMessage(u"无法创建文件%1，下载没有开始"_s.arg(output.failedPath()));
+        frontend.showMessage(
+            u"无法创建文件%1（%2），下载没有开始"_s.arg(output.failedPath(), output.failure()));
     }
     return summary;
 }

@@ -2,12 +2,13 @@
 // description file each product refers to.
 #include "copyrun/PaipaiCsv.h"
 
+#include "copyrun/Log.h"
 #include "web/Gbk.h"
 #include "web/Md5.h"
 #include "web/Paths.h"
+#include "web/WholeFile.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 
 using namespace Qt::StringLiterals;
@@ -167,14 +168,12 @@ bool WritePaipaiDescription(const QString& pictureFolder, const QString& titleFo
     }
     // A name the file system refuses leaves no mark; the product then has no description file.
     if (!QDir().mkdir(mark)) {
+        qCWarning(lcCopyrun).noquote() << "could not make the folder" << mark;
         return false;
     }
-    QFile file(web::JoinPath(pictureFolder, PaipaiDescriptionFileName(titleFolderName)));
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-        return false;
-    }
-    const QByteArray bytes = web::ToGbk(description + u"\r\n"_s);
-    return file.write(bytes) == bytes.size() && file.flush();
+    return web::WriteWholeFile(
+        web::JoinPath(pictureFolder, PaipaiDescriptionFileName(titleFolderName)),
+        web::ToGbk(description + u"\r\n"_s));
 }
 
 } // namespace copyrun

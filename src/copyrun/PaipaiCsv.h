@@ -17,7 +17,7 @@ inline constexpr int PaipaiPictureCount = 5;
 /// Appends the caption line: 45 captions, tab-separated, with no line end (each row brings its
 /// own carriage return). The file's create() has already written the byte order mark. False when
 /// the write fails.
-bool WritePaipaiHeader(UploadFile& file);
+[[nodiscard]] bool WritePaipaiHeader(UploadFile& file);
 
 /// "{" + lower-case MD5 digest of the title folder name + "}.htm".
 QString PaipaiDescriptionFileName(const QString& titleFolderName);
@@ -38,15 +38,17 @@ QStringList PaipaiRow(const ItemCells& cells, const QString& titleFolderName,
 
 /// Appends a carriage return and PaipaiRow's cells, each written by UploadCell and followed by a
 /// tab. False when the write fails.
-bool WritePaipaiRow(UploadFile& file, const ItemCells& cells, const QString& titleFolderName,
-                    const QStringList& pictureExtensions);
+[[nodiscard]] bool WritePaipaiRow(UploadFile& file, const ItemCells& cells,
+                                  const QString& titleFolderName,
+                                  const QStringList& pictureExtensions);
 
 /// Writes description, in GBK and followed by CR LF, to PaipaiDescriptionFileName in
 /// pictureFolder, unless pictureFolder already holds a file or folder named titleFolderName: that
 /// marks a description of the same title as written, and it is kept. Otherwise that folder is
 /// created first as the mark. Returns false when the folder or the file could not be made; the
 /// run goes on regardless, and its row still names the file.
-bool WritePaipaiDescription(const QString& pictureFolder, const QString& titleFolderName,
-                            const QString& description);
+[[nodiscard]] bool WritePaipaiDescription(const QString& pictureFolder,
+                                          const QString& titleFolderName,
+                                          const QString& description);
 
 } // namespace copyrun

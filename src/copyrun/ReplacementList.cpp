@@ -4,10 +4,10 @@
 #include "web/Gbk.h"
 #include "web/Paths.h"
 #include "web/TextMarkers.h"
+#include "web/WholeFile.h"
 
 #include <QFile>
 #include <QRegularExpression>
-#include <QSaveFile>
 #include <QStringList>
 #include <algorithm>
 
@@ -53,12 +53,7 @@ bool SaveReplacementList(const ReplacementList& list) {
     for (const ReplacementPair& pair : list.pairs) {
         line += pair.find + u'^' + pair.replacement + u'^';
     }
-    QSaveFile file(ReplacementFile());
-    if (!file.open(QIODevice::WriteOnly)) {
-        return false;
-    }
-    file.write(QByteArray(web::ToGbk(line) + "\r\n"));
-    return file.commit();
+    return web::WriteWholeFile(ReplacementFile(), web::ToGbk(line) + "\r\n");
 }
 
 QString ApplyReplacements(const QString& text, const ReplacementList& list) {

@@ -23,7 +23,7 @@ ReplacementList LoadReplacementList();
 
 /// Writes the pairs as the one line of "re.txt" in the program folder (GBK, each text followed by
 /// "^", CR LF), replacing the file only when the whole line is written; false when it failed.
-bool SaveReplacementList(const ReplacementList& list);
+[[nodiscard]] bool SaveReplacementList(const ReplacementList& list);
 
 /// text with, for pairs one to five in turn, every occurrence of a non-blank find text (as it
 /// stands, blanks included, case-sensitive) replaced; later pairs see the earlier results.

@@ -166,8 +166,9 @@ QStringList StoreListPictures(const PictureRun& run, const Product& product,
                     web::JoinPath(run.pictureFolder, PaipaiPictureBaseName(piece) + u".jpg"_s);
                 extension = u'.' + web::DownloadToFile(piece, target);
             } else {
-                web::DownloadToFile(
-                    piece, web::JoinPath(run.pictureFolder, images::ListPictureFileName(piece)));
+                // The row names the picture either way; one that failed is missing beside it.
+                static_cast<void>(web::DownloadToFile(
+                    piece, web::JoinPath(run.pictureFolder, images::ListPictureFileName(piece))));
             }
         }
         if (IsPaipai(run) && n < paipaiExtensionCount) {
@@ -199,8 +200,9 @@ void StoreDescriptionPictures(const PictureRun& run, const QString& itemId,
                 images::PictureFileName(address, images::PictureNameForm::Digest) + u'.' + type;
             description.replace(address, LocalReference(run, product, fileName));
             if (run.useWatermark) {
-                images::WatermarkPictureFile(web::JoinPath(folder, fileName), run.watermark,
-                                             run.watermarkPicture);
+                // A picture that cannot be marked stays as it was downloaded.
+                static_cast<void>(images::WatermarkPictureFile(
+                    web::JoinPath(folder, fileName), run.watermark, run.watermarkPicture));
             }
         } else if (address.contains(run.pictureHostMark)) {
             description.replace(address, IsPaipai(run) ? QString() : PlaceholderPictureAddress());

@@ -15,13 +15,14 @@ inline constexpr int TaobaoColumnCount = 58;
 /// Appends the header block ("version 1.00", the field names, the captions; each line ended by a
 /// line feed) in one piece. The file's create() has already written the byte order mark. False
 /// when the write fails (file.errorString() says why).
-bool WriteTaobaoHeader(UploadFile& file);
+[[nodiscard]] bool WriteTaobaoHeader(UploadFile& file);
 
 /// The 58 cells of one product line, before the comma quoting of the file.
 QStringList TaobaoRow(const ItemCells& cells, const app::RunOptions& options);
 
 /// Appends one product line: TaobaoRow's cells, each written by UploadCell, tab-separated, ended
 /// by a line feed. False when the write fails.
-bool WriteTaobaoRow(UploadFile& file, const ItemCells& cells, const app::RunOptions& options);
+[[nodiscard]] bool WriteTaobaoRow(UploadFile& file, const ItemCells& cells,
+                                  const app::RunOptions& options);
 
 } // namespace copyrun

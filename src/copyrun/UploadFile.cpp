@@ -1,6 +1,8 @@
 // The upload file both writers append to, and how one cell is written into it.
 #include "copyrun/UploadFile.h"
 
+#include "copyrun/Log.h"
+
 using namespace Qt::StringLiterals;
 
 namespace copyrun {
@@ -46,6 +48,7 @@ void UploadFile::close() {
 
 bool UploadFile::fail(const QString& reason) {
     m_error = reason.isEmpty() ? u"Unknown write error."_s : reason;
+    qCWarning(lcCopyrun).noquote() << "could not write" << path() << "-" << m_error;
     return false;
 }
 

@@ -18,11 +18,11 @@ public:
 
     /// Creates the file at path (an existing file is replaced) and writes the byte order mark.
     /// False when either fails; errorString() then says why.
-    bool create(const QString& path);
+    [[nodiscard]] bool create(const QString& path);
 
     /// Writes text's UTF-16 code units, little endian, as they are. False when the file is not
     /// open, an earlier write failed, or this one fails.
-    bool append(const QString& text);
+    [[nodiscard]] bool append(const QString& text);
 
     void close();
     bool isOpen() const { return m_file.isOpen(); }

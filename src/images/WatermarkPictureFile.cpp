@@ -4,27 +4,16 @@
 #include "images/LoadPicture.h"
 #include "images/PictureSize.h"
 #include "images/RenderWatermark.h"
-#include "images/SaveAsJpeg.h"
+#include "images/SavePicture.h"
 #include "web/Paths.h"
 
-#include <QImageWriter>
 #include <QPainter>
-#include <QSaveFile>
 
 namespace images {
 
 namespace {
 
 constexpr int JpegQuality = 80;
-
-bool SaveAsBitmap(const QImage& picture, const QString& path) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        return false;
-    }
-    QImageWriter writer(&file, "bmp");
-    return writer.write(picture) && file.commit();
-}
 
 // The canvas is an opaque bitmap, as the window's picture box is: transparent parts of a GIF or
 // an icon show white, the background of a product photo.
@@ -56,12 +45,12 @@ WatermarkFileResult WatermarkPictureFile(const QString& path, const WatermarkSet
     if (canvas) {
         *canvas = picture;
     }
-    if (SaveAsJpeg(picture, path, JpegQuality)) {
+    if (SavePicture(picture, path, "jpg", JpegQuality)) {
         return WatermarkFileResult::Rewritten;
     }
     // A JPEG that cannot be written (such as one wider than the format allows) still leaves the
     // marked picture behind, as a bitmap under the same name.
-    SaveAsBitmap(picture, path);
+    static_cast<void>(SavePicture(picture, path, "bmp"));
     return WatermarkFileResult::WriteFailed;
 }
 

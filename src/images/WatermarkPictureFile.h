@@ -18,7 +18,9 @@ enum class WatermarkFileResult {
 /// Loads the picture at path onto a canvas, runs RenderWatermark and writes the canvas back to
 /// the same path as JPEG at quality 80, keeping the file's name and extension. When canvas is
 /// given it receives the picture as written (the window shows the last marked picture).
-WatermarkFileResult WatermarkPictureFile(const QString& path, const WatermarkSettings& settings,
-                                         const QImage& watermarkPicture, QImage* canvas = nullptr);
+[[nodiscard]] WatermarkFileResult WatermarkPictureFile(const QString& path,
+                                                       const WatermarkSettings& settings,
+                                                       const QImage& watermarkPicture,
+                                                       QImage* canvas = nullptr);
 
 } // namespace images

@@ -5,9 +5,9 @@
 #include "web/Numbers.h"
 #include "web/Paths.h"
 #include "web/TextMarkers.h"
+#include "web/WholeFile.h"
 
 #include <QFile>
-#include <QSaveFile>
 #include <QStringList>
 
 using namespace Qt::StringLiterals;
@@ -95,8 +95,7 @@ bool SaveWatermarkSettings(const WatermarkSettings& settings) {
         settings.picturePath,
     };
     const QByteArray bytes = web::ToGbk(fields.join(u'#')) + "\r\n";
-    QSaveFile file(web::ProgramFile(SettingsFileName));
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
+    return web::WriteWholeFile(web::ProgramFile(SettingsFileName), bytes);
 }
 
 } // namespace images

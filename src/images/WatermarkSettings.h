@@ -37,6 +37,6 @@ WatermarkSettings LoadWatermarkSettings();
 /// Replaces "setsy.txt" with one line of the ten fields joined by "#" (the text cleaned with
 /// CleanField, the rest as typed), in GBK. False when the file could not be written; the old
 /// file then stays whole.
-bool SaveWatermarkSettings(const WatermarkSettings& settings);
+[[nodiscard]] bool SaveWatermarkSettings(const WatermarkSettings& settings);
 
 } // namespace images

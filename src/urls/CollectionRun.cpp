@@ -179,7 +179,8 @@ void CollectionRun::overflow(const QString& id) {
             u"为了保证数据下载的完整性，一次下载2000件商品以内，其他的网址记录在‘超出的网址.txt’，"
             u"以后用导入网址的方式，再下载"_s);
         m_outcome.overflowFile = web::ProgramFile(QString::fromUtf16(CollectionOverflowFileName));
-        m_overflowFile.open(m_outcome.overflowFile);
+        // A file that does not open refuses the first line below, which tells the user.
+        static_cast<void>(m_overflowFile.open(m_outcome.overflowFile));
     }
     if (!m_overflowFile.writeLine(UrlFileLine(web::TrimBlanks(id))) && !m_outcome.overflowFailed) {
         // The message above promised the file; the user must learn that it is incomplete.

@@ -13,6 +13,6 @@ class UrlList;
 /// every entry's id there (GBK, CR LF, replacing the file), selects every entry and reports
 /// "导出" + count + "条网址完成". A file that cannot be written is reported and changes nothing
 /// else. True when a file was written.
-bool ExportUrlFile(UrlList& list, app::Frontend& frontend);
+[[nodiscard]] bool ExportUrlFile(UrlList& list, app::Frontend& frontend);
 
 } // namespace urls

@@ -1,9 +1,9 @@
 // URL files: one product address per line, GBK, CR LF; the import's reader and the writers.
 #include "urls/UrlFile.h"
 
+#include "urls/Log.h"
 #include "web/Gbk.h"
-
-#include <QSaveFile>
+#include "web/WholeFile.h"
 
 using namespace Qt::StringLiterals;
 
@@ -102,18 +102,13 @@ QByteArray UrlFileBytes(const QStringList& lines) {
 }
 
 bool WriteUrlFile(const QString& path, const QStringList& lines) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        return false;
-    }
-    file.write(UrlFileBytes(lines));
-    return file.commit();
+    return web::WriteWholeFile(path, UrlFileBytes(lines));
 }
 
 bool UrlFileWriter::open(const QString& path) {
     m_file.close();
     m_file.setFileName(path);
-    return m_file.open(QIODevice::WriteOnly | QIODevice::Truncate);
+    return m_file.open(QIODevice::WriteOnly | QIODevice::Truncate) || failed();
 }
 
 bool UrlFileWriter::writeLine(const QString& line) {
@@ -121,7 +116,13 @@ bool UrlFileWriter::writeLine(const QString& line) {
         return false;
     }
     const QByteArray bytes = UrlFileBytes({line});
-    return m_file.write(bytes) == bytes.size() && m_file.flush();
+    return (m_file.write(bytes) == bytes.size() && m_file.flush()) || failed();
+}
+
+bool UrlFileWriter::failed() const {
+    qCWarning(lcUrls).noquote() << "could not write" << m_file.fileName() << "-"
+                                << m_file.errorString();
+    return false;
 }
 
 } // namespace urls

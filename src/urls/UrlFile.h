@@ -46,7 +46,7 @@ QByteArray UrlFileBytes(const QStringList& lines);
 
 /// Writes lines to path in one piece (through a temporary file, so a failed write leaves an
 /// existing file as it was); false when the file could not be written.
-bool WriteUrlFile(const QString& path, const QStringList& lines);
+[[nodiscard]] bool WriteUrlFile(const QString& path, const QStringList& lines);
 
 /// A URL file written line by line, each line on disk as soon as it is written, so that what the
 /// file holds at any moment is a valid list (the copy run's failure list, the collection's
@@ -54,14 +54,18 @@ bool WriteUrlFile(const QString& path, const QStringList& lines);
 class UrlFileWriter {
 public:
     /// Creates (or empties) the file at path; false when it cannot be written.
-    bool open(const QString& path);
+    [[nodiscard]] bool open(const QString& path);
     /// Writes one line and flushes it; false when that failed or the file is not open.
-    bool writeLine(const QString& line);
+    [[nodiscard]] bool writeLine(const QString& line);
     void close() { m_file.close(); }
     bool isOpen() const { return m_file.isOpen(); }
     QString path() const { return m_file.fileName(); }
+    /// Why the last open or write failed, as the system tells it.
+    QString errorString() const { return m_file.errorString(); }
 
 private:
+    bool failed() const;
+
     QFile m_file;
 };
 

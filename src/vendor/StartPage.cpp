@@ -1,6 +1,7 @@
 // Reading the vendor's start page into the parameter slots.
 #include "vendor/StartPage.h"
 
+#include "vendor/Log.h"
 #include "vendor/ParameterPage.h"
 #include "vendor/VendorServer.h"
 #include "web/PageFetcher.h"
@@ -31,6 +32,7 @@ StartPageOutcome ReadStartPage(VendorParameters& parameters) {
     }
     outcome.markerFound = page.contains(QString::fromUtf16(StartPageMarker));
     if (!outcome.markerFound) {
+        qCWarning(lcVendor) << "no vendor host gave the start page: the slots keep their defaults";
         return outcome;
     }
     ParseParameterPage(page, parameters.slots);

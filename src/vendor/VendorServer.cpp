@@ -1,6 +1,7 @@
 // The vendor's web server: its two host names and the addresses of its pages and files.
 #include "vendor/VendorServer.h"
 
+#include "vendor/Log.h"
 #include "web/PageFetcher.h"
 #include "web/TextMarkers.h"
 
@@ -40,7 +41,12 @@ QString FetchMarkedPage(const QString& path, const QString& query, const QString
     }
     const QString secondary =
         web::FetchPage(VendorAddress(hosts.secondary, path), web::WaitMode::Long);
-    return web::TrimBlanks(secondary).contains(marker) ? secondary : QString();
+    if (web::TrimBlanks(secondary).contains(marker)) {
+        return secondary;
+    }
+    qCWarning(lcVendor).noquote() << "neither vendor host gave" << path << "with its marker"
+                                  << marker << "- its values stay empty";
+    return {};
 }
 
 namespace path {

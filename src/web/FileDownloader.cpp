@@ -1,9 +1,10 @@
 // Stores what an address answers in a file, after telling what kind of picture it is.
 #include "web/FileDownloader.h"
 
+#include "web/Log.h"
 #include "web/Network.h"
+#include "web/WholeFile.h"
 
-#include <QSaveFile>
 #include <array>
 
 using namespace Qt::StringLiterals;
@@ -40,11 +41,6 @@ QString WithPictureExtension(const QString& target, const QString& type) {
 
 namespace {
 
-bool WriteWhole(const QString& path, const QByteArray& bytes) {
-    QSaveFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
-}
-
 bool StoresAnyAnswer(const QString& target) {
     return target.endsWith(u".tbi"_s) || target.endsWith(u".exe"_s) || target.endsWith(u".rar"_s);
 }
@@ -66,7 +62,8 @@ QString Download(const QString& address, const QString& target, bool storesAnyAn
     }
 
     const Attempt attempt = GetTwice(QUrl(requested), CurrentWaitLimits().longWait);
-    if (!attempt.complete || attempt.transportError || attempt.body.isEmpty()) {
+    if (const QString shortfall = attempt.shortfall(); !shortfall.isEmpty()) {
+        qCWarning(lcWeb).noquote() << "gave up downloading" << requested << "-" << shortfall;
         return {};
     }
     QString result;
@@ -76,11 +73,12 @@ QString Download(const QString& address, const QString& target, bool storesAnyAn
     } else {
         result = PictureType(attempt.body);
         if (result.isEmpty()) {
+            qCWarning(lcWeb).noquote() << "did not store" << requested << "- not a picture";
             return {};
         }
         path = WithPictureExtension(target, result);
     }
-    return WriteWhole(path, attempt.body) ? result : QString();
+    return WriteWholeFile(path, attempt.body) ? result : QString();
 }
 
 } // namespace

@@ -15,12 +15,12 @@ QString PictureType(const QByteArray& bytes);
 /// and the result is the type. "" when nothing was stored: no "http://" at the start, no whole
 /// answer within two long-wait attempts, an empty body, a non-picture for a picture target, or a
 /// file that could not be written (no partial file is left; an existing file is replaced whole).
-QString DownloadToFile(const QString& address, const QString& target);
+[[nodiscard]] QString DownloadToFile(const QString& address, const QString& target);
 
 /// DownloadToFile with the picture rule for every target: whatever the target's extension, only
 /// a recognised picture is stored, under the type's extension. For addresses taken from web
 /// text, which must not decide that an answer is stored as sent.
-QString DownloadPictureToFile(const QString& address, const QString& target);
+[[nodiscard]] QString DownloadPictureToFile(const QString& address, const QString& target);
 
 /// target with its extension replaced by (or, without one, extended by) "." + type.
 QString WithPictureExtension(const QString& target, const QString& type);

@@ -12,6 +12,8 @@
 #include <atomic>
 #include <memory>
 
+using namespace Qt::StringLiterals;
+
 namespace web {
 
 namespace {
@@ -60,6 +62,16 @@ QNetworkAccessManager& Client() {
         clients.setLocalData(client);
     }
     return *clients.localData();
+}
+
+QString Attempt::shortfall() const {
+    if (!complete) {
+        return u"no answer in time"_s;
+    }
+    if (transportError) {
+        return errorText.isEmpty() ? u"the connection failed"_s : errorText;
+    }
+    return body.isEmpty() ? u"an empty answer"_s : QString();
 }
 
 Attempt GetOnce(const QUrl& url, std::chrono::milliseconds limit) {

@@ -40,6 +40,10 @@ struct Attempt {
     QString errorText;
     QByteArray body;
     QUrl finalUrl; ///< where HTTP redirects led
+
+    /// Why the attempt brought no body to read (no answer in time, the transport's error, an
+    /// empty answer); "" when it did.
+    QString shortfall() const;
 };
 
 Attempt GetOnce(const QUrl& url, std::chrono::milliseconds limit);

@@ -2,6 +2,7 @@
 #include "web/PageFetcher.h"
 
 #include "web/Gbk.h"
+#include "web/Log.h"
 #include "web/Network.h"
 #include "web/TextMarkers.h"
 
@@ -20,13 +21,22 @@ bool IsFetchable(const QString& address) {
     return !IsBlank(address) && address.contains(u"http://"_s);
 }
 
+// Two attempts at address; a fetch that brings no page is logged with its reason.
+Attempt Fetch(const QString& address, WaitMode waitMode) {
+    const Attempt attempt = GetTwice(QUrl(TrimBlanks(address)), LimitOf(waitMode));
+    if (const QString shortfall = attempt.shortfall(); !shortfall.isEmpty()) {
+        qCWarning(lcWeb).noquote() << "gave up fetching" << address << "-" << shortfall;
+    }
+    return attempt;
+}
+
 } // namespace
 
 QString FetchPage(const QString& address, WaitMode waitMode) {
     if (!IsFetchable(address)) {
         return {};
     }
-    const Attempt attempt = GetTwice(QUrl(TrimBlanks(address)), LimitOf(waitMode));
+    const Attempt attempt = Fetch(address, waitMode);
     return attempt.complete ? FromGbk(attempt.body) : QString();
 }
 
@@ -34,7 +44,7 @@ Utf8Page FetchPageUtf8(const QString& address, WaitMode waitMode) {
     if (!IsFetchable(address)) {
         return {};
     }
-    const Attempt attempt = GetTwice(QUrl(TrimBlanks(address)), LimitOf(waitMode));
+    const Attempt attempt = Fetch(address, waitMode);
     if (attempt.transportError) {
         return {QString(), attempt.errorText};
     }

@@ -31,11 +31,21 @@ class TestCli : public QObject {
         return {u"--home"_s, m_folder.filePath(u"home"_s), u"--proxy"_s, u"http://127.0.0.1:1"_s};
     }
 
-    testing::CliRun copy(const QStringList& options) const {
-        return testing::RunCli(QStringList{u"--home"_s, m_folder.filePath(u"home"_s), u"--proxy"_s,
+    testing::CliRun copy(const QStringList& options, const QStringList& globalOptions = {}) const {
+        return testing::RunCli(globalOptions +
+                               QStringList{u"--home"_s, m_folder.filePath(u"home"_s), u"--proxy"_s,
                                            m_sandbox->proxyAddress(), u"--waits"_s, u"300,1000"_s,
                                            u"copy"_s} +
                                options);
+    }
+
+    QString itemWithNote(const QString& note) const {
+        for (const QJsonValue item : m_sandbox->manifest()[u"items"_s].toArray()) {
+            if (item[u"note"_s].toString() == note) {
+                return item[u"id"_s].toString();
+            }
+        }
+        return {};
     }
 
     QString item(const QString& shopName, bool copied) const {
@@ -195,6 +205,37 @@ private Q_SLOTS:
         QCOMPARE(run.exitCode, 2);
         QVERIFY(!run.out.contains(u"copied:"_s));
         QVERIFY(!QFile::exists(csv));
+    }
+
+    void verbose_warnsOfAbandonedFetches_quietWithout() {
+        const QString id = itemWithNote(u"an empty answer"_s);
+        QVERIFY(!id.isEmpty());
+        const QStringList options{u"--urls"_s, urlFile(u"empty.txt"_s, {id}), u"--csv"_s,
+                                  m_folder.filePath(u"empty.csv"_s)};
+        const QString warning = u"quillory.web: gave up fetching http://item.jd.com/%1.html - an "
+                                u"empty answer\n"_s.arg(id);
+
+        const testing::CliRun quiet = copy(options);
+        QCOMPARE(quiet.exitCode, 1);
+        QVERIFY2(!quiet.err.contains(u"quillory."_s), qPrintable(quiet.err));
+        const testing::CliRun verbose = copy(options, {u"--verbose"_s});
+        QCOMPARE(verbose.exitCode, 1);
+        QVERIFY2(verbose.err.contains(warning), qPrintable(verbose.err));
+    }
+
+    void verbose_warnsOfFailedWrites() {
+        if (!QFileInfo::exists(u"/dev/full"_s)) {
+            QSKIP("needs /dev/full, a file every write to fails");
+        }
+        const QString csv = m_folder.filePath(u"full.csv"_s);
+        QVERIFY(QFile::link(u"/dev/full"_s, csv));
+        const testing::CliRun run = copy(
+            {u"--urls"_s, urlFile(u"full.txt"_s, {item(u"京品专营店1"_s, true)}), u"--csv"_s, csv},
+            {u"--verbose"_s});
+        QCOMPARE(run.exitCode, 2);
+        QVERIFY2(run.err.contains(
+                     u"quillory.copyrun: could not write %1 - No space left on device"_s.arg(csv)),
+                 qPrintable(run.err));
     }
 };
 

@@ -456,8 +456,12 @@ private Q_SLOTS:
         const copyrun::CopyRunSummary summary = copyrun::CopyRun(
             list, SettingsFor(u"blocked.csv"_s, app::OutputFormat::TaobaoAssistant), frontend);
         QVERIFY(!summary.started);
-        QCOMPARE(frontend.messages.size(), 1);
-        QVERIFY(frontend.messages.first().contains(m_folder.filePath(u"blocked.csv"_s)));
+        QFile blocked(m_folder.filePath(u"blocked.csv"_s));
+        QVERIFY(
+            !blocked.open(QIODevice::WriteOnly)); // the system's reason, as the message gives it
+        QCOMPARE(frontend.messages,
+                 QStringList{u"无法创建文件%1（%2），下载没有开始"_s.arg(
+                     QDir::toNativeSeparators(blocked.fileName()), blocked.errorString())});
         QCOMPARE(m_sandbox->requests().size(), requestsBefore);
         QCOMPARE(testing::ReadBytes(summary.folders.failureList), QByteArray());
         QCOMPARE(frontend.commandEnabled, ControlsAfterARun());
@@ -485,8 +489,9 @@ private Q_SLOTS:
         QCOMPARE(list.selectedRows(), QList<int>{0});
         QCOMPARE(TaobaoLines(m_folder.filePath(u"full.csv"_s)).size(), 3);
         QCOMPARE(frontend.progress.last(), u"下载完成,共下载2个，成功下载0个，下载失败1个"_s);
-        QCOMPARE(frontend.messages, QStringList{u"无法写入%1，下载已停止"_s.arg(
-                                        QDir::toNativeSeparators(failureList))});
+        QCOMPARE(frontend.messages,
+                 QStringList{u"无法写入%1（No space left on device），下载已停止"_s.arg(
+                     QDir::toNativeSeparators(failureList))});
         QCOMPARE(frontend.commandEnabled, ControlsAfterARun());
     }
 

@@ -2,7 +2,7 @@
 #include "PictureFixtures.h"
 #include "images/LoadPicture.h"
 #include "images/RenderWatermark.h"
-#include "images/SaveAsJpeg.h"
+#include "images/SavePicture.h"
 #include "images/WatermarkPicture.h"
 #include "images/WatermarkPictureFile.h"
 
@@ -175,7 +175,7 @@ private Q_SLOTS:
         QVERIFY(images::LoadPicture(m_folder.filePath(u"none.jpg"_s)).isNull());
     }
 
-    void saveAsJpeg_writesQuality() {
+    void savePicture_writesJpegQuality() {
         QImage picture(64, 64, QImage::Format_RGB32);
         for (int y = 0; y < 64; ++y) {
             for (int x = 0; x < 64; ++x) {
@@ -183,24 +183,24 @@ private Q_SLOTS:
             }
         }
         const QString path = m_folder.filePath(u"q.jpg"_s);
-        QVERIFY(images::SaveAsJpeg(picture, path, 80));
+        QVERIFY(images::SavePicture(picture, path, "jpg", 80));
         const QByteArray stored = testing::ReadBytes(path);
         QCOMPARE(stored, EncodedPicture(picture, "jpeg", 80));
         QVERIFY(stored != EncodedPicture(picture, "jpeg", 20));
     }
 
-    void saveAsJpeg_replacesFile() {
+    void savePicture_replacesFile() {
         const QString path = write(u"old.jpg"_s, QByteArray(5000, 'x'));
-        QVERIFY(images::SaveAsJpeg(SolidPicture(10, 10, Grey), path, 80));
+        QVERIFY(images::SavePicture(SolidPicture(10, 10, Grey), path, "jpg", 80));
         QCOMPARE(Format(path), QByteArray("jpeg"));
     }
 
-    void saveAsJpeg_failures() {
-        QVERIFY(!images::SaveAsJpeg(SolidPicture(10, 10, Grey),
-                                    m_folder.filePath(u"no/such/folder/x.jpg"_s), 80));
+    void savePicture_failures() {
+        QVERIFY(!images::SavePicture(SolidPicture(10, 10, Grey),
+                                     m_folder.filePath(u"no/such/folder/x.jpg"_s), "jpg", 80));
         const QString path = write(u"kept.jpg"_s, QByteArray("old bytes"));
-        QVERIFY(!images::SaveAsJpeg(QImage(), path, 80));
-        QVERIFY(!images::SaveAsJpeg(SolidPicture(66000, 1, Grey), path, 80));
+        QVERIFY(!images::SavePicture(QImage(), path, "jpg", 80));
+        QVERIFY(!images::SavePicture(SolidPicture(66000, 1, Grey), path, "jpg", 80));
         QCOMPARE(testing::ReadBytes(path), QByteArray("old bytes"));
     }
 };
