@@ -23,10 +23,6 @@ namespace {
 
 using namespace vendor::ItemMarker;
 
-QString After(const QString& text, const QStringList& m, vendor::MarkerTriple t) {
-    return vendor::TextAfterTriple(text, m, t);
-}
-
 // A search in what is left of text from `from` on, with the empty-marker rules applying to that
 // rest: nothing is found once the rest is empty.
 qsizetype FindInRest(const QString& text, const QString& marker, qsizetype from) {
@@ -60,13 +56,17 @@ bool WantsDigestForm(const QString& key) {
     return key.endsWith(u'5');
 }
 
+// The text between the triple's markers without the two texts the vendor has removed from it.
+QString TitleTry(const QString& page, const QStringList& m, vendor::MarkerTriple triple,
+                 int removed, int removed2) {
+    return web::RemoveAll(web::RemoveAll(vendor::TextAfterTriple(page, m, triple), m[removed]),
+                          m[removed2]);
+}
+
 QString ReadTitle(const QString& page, const QStringList& m) {
-    QString title = web::RemoveAll(web::RemoveAll(After(page, m, TitleMarkers), m[TitleRemoved]),
-                                   m[TitleRemoved2]);
+    QString title = TitleTry(page, m, TitleMarkers, TitleRemoved, TitleRemoved2);
     if (web::IsBlank(title)) {
-        title =
-            web::RemoveAll(web::RemoveAll(After(page, m, TitleRetryMarkers), m[TitleRetryRemoved]),
-                           m[TitleRetryRemoved2]);
+        title = TitleTry(page, m, TitleRetryMarkers, TitleRetryRemoved, TitleRetryRemoved2);
     }
     if (title.contains(u"&#"_s)) {
         title = web::DecodeCharacterReferences(title);
@@ -85,7 +85,7 @@ QString ReadPrice(const QString& itemId, const QStringList& m) {
     const QString page =
         web::FetchPage(PageAddress(m[PricePageTemplate], itemId), web::WaitMode::Short);
     for (const vendor::MarkerTriple t : PriceTries) {
-        const QString price = web::CleanField(After(page, m, t));
+        const QString price = web::CleanField(vendor::TextAfterTriple(page, m, t));
         if (web::ReadDecimal(price)) {
             return price;
         }
@@ -117,22 +117,24 @@ std::optional<QString> ReadDate(const QString& text) {
 QString ReadProductDates(const QString& page, const QStringList& m) {
     const QString today = app::Today().toString(u"yyyy-MM-dd"_s);
     const QString start =
-        ReadDate(web::CleanField(After(page, m, StartDateMarkers))).value_or(today);
-    const QString end = ReadDate(web::CleanField(After(page, m, EndDateMarkers))).value_or(today);
+        ReadDate(web::CleanField(vendor::TextAfterTriple(page, m, StartDateMarkers)))
+            .value_or(today);
+    const QString end =
+        ReadDate(web::CleanField(vendor::TextAfterTriple(page, m, EndDateMarkers))).value_or(today);
     return start + u'#' + end;
 }
 
 QString ReadLocation(const QString& itemId, const QStringList& m) {
     const QString page =
         web::FetchPage(PageAddress(m[LocationPageTemplate], itemId), web::WaitMode::Long);
-    const QString location = web::CleanField(After(page, m, LocationMarkers));
+    const QString location = web::CleanField(vendor::TextAfterTriple(page, m, LocationMarkers));
     return web::IsBlank(location) ? QString() : location;
 }
 
 QString ReadCategory(const QString& page, const QStringList& m) {
     QString category;
     for (const vendor::MarkerTriple t : CategoryTries) {
-        category = After(page, m, t);
+        category = vendor::TextAfterTriple(page, m, t);
         if (!web::CleanField(category).isEmpty()) {
             break;
         }
@@ -219,11 +221,11 @@ QString ReadPropertyPictures(const QString& page, const QStringList& m, bool dig
         if (keyEnd >= 0) {
             key = block.left(keyEnd);
         }
-        const QString name = After(block, m, PropertyNameMarkers);
+        const QString name = vendor::TextAfterTriple(block, m, PropertyNameMarkers);
         if (!web::CleanField(name).isEmpty()) {
             aliases += key + u':' + name + u';';
         }
-        QString address = After(block, m, PropertyPictureMarkers);
+        QString address = vendor::TextAfterTriple(block, m, PropertyPictureMarkers);
         const qsizetype thumbnailAt = address.indexOf(u"jpg_"_s);
         if (thumbnailAt >= 0) {
             address = address.left(thumbnailAt) + u"jpg"_s;

@@ -20,19 +20,15 @@ QString AfterStartMarker(const QString& text, const QString& marker) {
 
 using namespace vendor::ShopMarker;
 
-QString Markers(const QString& block, const QStringList& m, vendor::MarkerTriple triple) {
-    return vendor::TextAfterTriple(block, m, triple);
-}
-
 QString CategoryId(const QString& block, const QStringList& m) {
-    const QString id = Markers(block, m, IdMarkers);
-    return web::IsBlank(id) ? Markers(block, m, IdRetryMarkers) : id;
+    const QString id = vendor::TextAfterTriple(block, m, IdMarkers);
+    return web::IsBlank(id) ? vendor::TextAfterTriple(block, m, IdRetryMarkers) : id;
 }
 
 QString CategoryName(const QString& block, const QStringList& m) {
-    QString name = Markers(block, m, NameMarkers);
+    QString name = vendor::TextAfterTriple(block, m, NameMarkers);
     if (web::IsBlank(name)) {
-        name = Markers(block, m, NameRetryMarkers);
+        name = vendor::TextAfterTriple(block, m, NameRetryMarkers);
     }
     return web::RemoveAll(web::CleanField(name), u"  "_s);
 }
@@ -84,7 +80,7 @@ QList<OwnShopCategory> ReadShopCategories(const QString& page, const QStringList
 
 QString ReadShopItemLink(const QString& page, const QStringList& m) {
     const QString text = AfterStartMarker(page, m.at(ItemStart));
-    return Markers(text, m, ItemLinkMarkers) + m.at(ItemLinkSuffix);
+    return vendor::TextAfterTriple(text, m, ItemLinkMarkers) + m.at(ItemLinkSuffix);
 }
 
 } // namespace shop

@@ -14,15 +14,11 @@ namespace {
 
 using namespace vendor::CollectionParameter;
 
-QString Markers(const QString& page, const QStringList& p, vendor::MarkerTriple triple) {
-    return vendor::TextAfterTriple(page, p, triple);
-}
-
 // A shop id from its own markers or, when that is blank, from its second try.
 QString ShopId(const QString& page, const QStringList& p, vendor::MarkerTriple own,
                vendor::MarkerTriple retry) {
-    const QString value = Markers(page, p, own);
-    return web::IsBlank(value) ? Markers(page, p, retry) : value;
+    const QString value = vendor::TextAfterTriple(page, p, own);
+    return web::IsBlank(value) ? vendor::TextAfterTriple(page, p, retry) : value;
 }
 
 long long PageCountOf(const QString& text) {
@@ -50,7 +46,7 @@ QString ShopListPageAddress(const QString& listTemplate, long long page) {
 
 long long ShopListPageCount(const QString& firstListPage, const QStringList& p) {
     const long long products =
-        PageCountOf(web::CleanField(Markers(firstListPage, p, ShopTotalMarkers)));
+        PageCountOf(web::CleanField(vendor::TextAfterTriple(firstListPage, p, ShopTotalMarkers)));
     // A total that is not above 0 means an empty shop, whatever its sign.
     if (products <= 0) {
         return 0;
@@ -71,10 +67,11 @@ QString CategoryBaseAddress(const QString& address) {
 }
 
 long long CategoryPageCount(const QString& categoryPage, const QStringList& p) {
-    QString count = web::CleanField(Markers(categoryPage, p, CategoryPageCountMarkers));
+    QString count =
+        web::CleanField(vendor::TextAfterTriple(categoryPage, p, CategoryPageCountMarkers));
     if (web::IsBlank(count)) {
         // The second try is taken as it stands.
-        count = Markers(categoryPage, p, CategoryPageCountRetryMarkers);
+        count = vendor::TextAfterTriple(categoryPage, p, CategoryPageCountRetryMarkers);
     }
     return PageCountOf(count);
 }
