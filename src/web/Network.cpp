@@ -74,8 +74,22 @@ QString Attempt::shortfall() const {
     return body.isEmpty() ? u"an empty answer"_s : QString();
 }
 
+bool IsHttpAddress(const QUrl& url) {
+    return url.isValid() && url.scheme().compare(u"http"_s, Qt::CaseInsensitive) == 0;
+}
+
 Attempt GetOnce(const QUrl& url, std::chrono::milliseconds limit) {
+    Attempt attempt;
+    if (!IsHttpAddress(url)) {
+        attempt.complete = true;
+        attempt.transportError = true;
+        attempt.errorText = u"not an http address"_s;
+        return attempt;
+    }
     QNetworkRequest request(url);
+    // Every hop is checked before it is followed.
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
+                         QNetworkRequest::UserVerifiedRedirectPolicy);
     // No state between calls: nothing from a cache, no cookies kept or sent.
     request.setAttribute(QNetworkRequest::CacheLoadControlAttribute,
                          QNetworkRequest::AlwaysNetwork);
@@ -84,6 +98,15 @@ Attempt GetOnce(const QUrl& url, std::chrono::milliseconds limit) {
     request.setAttribute(QNetworkRequest::CookieSaveControlAttribute, QNetworkRequest::Manual);
 
     const std::unique_ptr<QNetworkReply> reply(Client().get(request));
+    bool refusedRedirect = false;
+    QObject::connect(reply.get(), &QNetworkReply::redirected, reply.get(), [&](const QUrl& to) {
+        if (IsHttpAddress(to)) {
+            Q_EMIT reply->redirectAllowed();
+        } else {
+            refusedRedirect = true;
+            reply->abort();
+        }
+    });
     QEventLoop loop;
     QTimer timer;
     timer.setSingleShot(true);
@@ -95,7 +118,6 @@ Attempt GetOnce(const QUrl& url, std::chrono::milliseconds limit) {
         loop.exec();
     }
 
-    Attempt attempt;
     attempt.complete = reply->isFinished();
     if (attempt.complete) {
         // An error status is an answer like any other. Qt numbers the errors of the connection
@@ -104,8 +126,9 @@ Attempt GetOnce(const QUrl& url, std::chrono::milliseconds limit) {
         const bool answered = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).isValid();
         attempt.transportError = error != QNetworkReply::NoError &&
                                  (!answered || error < QNetworkReply::ContentAccessDenied);
-        attempt.errorText = reply->errorString();
-        attempt.body = reply->readAll();
+        attempt.errorText =
+            refusedRedirect ? u"redirected to an address that is not http"_s : reply->errorString();
+        attempt.body = refusedRedirect ? QByteArray() : reply->readAll();
         attempt.finalUrl = reply->url();
     } else {
         reply->abort();

@@ -64,20 +64,39 @@ std::optional<QString> BytesToText(const QByteArray& bytes, const QString& chars
 
 namespace {
 
-// The address a page sends the browser on to by itself, or "".
-QString PageRedirect(const QString& page, const QUrl& base) {
+// The address a page's meta refresh sends the browser on to, or "".
+QString RefreshTarget(const QString& page) {
     static const QRegularExpression refresh(
         uR"(<meta[^>]+http-equiv\s*=\s*["']?refresh["']?[^>]*content\s*=\s*["']?\s*\d*\s*;\s*url\s*=\s*([^"'>\s]+))"_s,
         QRegularExpression::CaseInsensitiveOption);
-    static const QRegularExpression location(
-        uR"((?:window\.|document\.)?location(?:\.href)?\s*=\s*["']([^"']+)["'])"_s);
-    for (const QRegularExpression* pattern : {&refresh, &location}) {
-        const QRegularExpressionMatch match = pattern->match(page);
+    return refresh.match(page).captured(1);
+}
+
+// The address a script of the page assigns to the page's own location, or "". Only code inside
+// a script element counts, and only the location itself (optionally of window, document, self or
+// top): an attribute or a variable whose name ends in "location" is no redirect.
+QString LocationTarget(const QString& page) {
+    static const QRegularExpression script(uR"(<script\b[^>]*>(.*?)</script>)"_s,
+                                           QRegularExpression::CaseInsensitiveOption |
+                                               QRegularExpression::DotMatchesEverythingOption);
+    static const QRegularExpression assignment(
+        uR"((?<![\w$.])(?:(?:window|document|self|top)\s*\.\s*)?location(?:\s*\.\s*href)?\s*=(?!=)\s*(["'])([^"']+)\1)"_s);
+    for (auto scripts = script.globalMatch(page); scripts.hasNext();) {
+        const QRegularExpressionMatch match = assignment.match(scripts.next().captured(1));
         if (match.hasMatch()) {
-            return base.resolved(QUrl(match.captured(1))).toString();
+            return match.captured(2);
         }
     }
     return {};
+}
+
+// The address a page sends the browser on to by itself, or "".
+QString PageRedirect(const QString& page, const QUrl& base) {
+    QString target = RefreshTarget(page);
+    if (target.isEmpty()) {
+        target = LocationTarget(page);
+    }
+    return target.isEmpty() ? QString() : base.resolved(QUrl(target)).toString();
 }
 
 } // namespace
@@ -102,7 +121,7 @@ QString ResolveFinalAddress(const QString& address) {
         }
         current = attempt.finalUrl.toString();
         const QString next = PageRedirect(QString::fromUtf8(attempt.body), attempt.finalUrl);
-        if (next.isEmpty() || next == current) {
+        if (next.isEmpty() || next == current || !IsHttpAddress(QUrl(next))) {
             break;
         }
         current = next;

@@ -29,7 +29,8 @@ Utf8Page FetchPageUtf8(const QString& address, WaitMode waitMode);
 std::optional<QString> BytesToText(const QByteArray& bytes, const QString& charset);
 
 /// Where address finally lands after HTTP redirects and the page's own refresh or location
-/// assignment (a few hops, within the long wait); "" when it does not begin with "http://".
+/// assignment in a script (a few hops, within the long wait, never to an address that is not
+/// http); "" when it does not begin with "http://".
 QString ResolveFinalAddress(const QString& address);
 
 /// Shows address in the user's browser when it is not blank and holds "http://".

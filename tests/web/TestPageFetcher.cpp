@@ -6,6 +6,7 @@
 #include "web/Network.h"
 #include "web/PageFetcher.h"
 
+#include <QTemporaryFile>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -15,6 +16,7 @@ class TestPageFetcher : public QObject {
     Q_OBJECT
 
     std::unique_ptr<testing::SandboxServer> m_sandbox;
+    QTemporaryFile m_secret; ///< a local file no page may make the program read
 
     static QString Fault(const QString& path) { return u"http://fault.test/_fault/"_s + path; }
 
@@ -22,6 +24,9 @@ private Q_SLOTS:
     void initTestCase() {
         m_sandbox = std::make_unique<testing::SandboxServer>();
         QVERIFY(m_sandbox->started());
+        QVERIFY(m_secret.open());
+        m_secret.write("secret http://x\n");
+        m_secret.flush();
     }
     void cleanupTestCase() { m_sandbox.reset(); }
     // Tests with an in-test server route through it and change the limits; the others get the
@@ -160,6 +165,61 @@ private Q_SLOTS:
         QFETCH(QString, address);
         QFETCH(QString, expected);
         QCOMPARE(web::ResolveFinalAddress(address), expected);
+    }
+
+    // A page must never make the program read a local file: only http is requested, on every
+    // hop, whatever the address holds further on.
+    void localFiles_areNeverRead_data() {
+        QTest::addColumn<QString>("address");
+        const QString file = QUrl::fromLocalFile(m_secret.fileName()).toString();
+        const QString encoded = QString::fromLatin1(QUrl::toPercentEncoding(file));
+        QTest::newRow("file address naming http") << file + u"#http://x"_s;
+        QTest::newRow("file scheme in capitals") << u"FILE"_s + file.mid(4) + u"?http://x"_s;
+        QTest::newRow("data address") << u"data:text/plain,secret#http://x"_s;
+        QTest::newRow("redirect to a file") << Fault(u"redirect?to="_s + encoded);
+    }
+    void localFiles_areNeverRead() {
+        QFETCH(QString, address);
+        QVERIFY(!web::FetchPage(address, web::WaitMode::Short).contains(u"secret"_s));
+        QVERIFY(!web::FetchPageUtf8(address, web::WaitMode::Short).text.contains(u"secret"_s));
+        const QString landing = web::ResolveFinalAddress(address);
+        QVERIFY2(landing.isEmpty() || landing.startsWith(u"http://"_s), qPrintable(landing));
+    }
+
+    void resolveFinalAddress_refreshToAFile_staysOnTheLastHttpPage() {
+        const QString file = QUrl::fromLocalFile(m_secret.fileName()).toString();
+        const QString refresh = Fault(
+            u"refresh?to="_s + QString::fromLatin1(QUrl::toPercentEncoding(file + u"#http://x"_s)));
+        QCOMPARE(web::ResolveFinalAddress(refresh), refresh);
+    }
+
+    // Only a script's assignment to the page's own location sends the second chance elsewhere.
+    void resolveFinalAddress_locationAssignments_data() {
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<bool>("followed");
+        QTest::newRow("location in a script")
+            << u"<script>location = \"/next\";</script>"_s << true;
+        QTest::newRow("window.location.href")
+            << u"<script type=\"text/javascript\">window.location.href='/next'</script>"_s << true;
+        QTest::newRow("attribute ending in location")
+            << u"<div data-location=\"beijing\"></div>"_s << false;
+        QTest::newRow("attribute named location") << u"<div location=\"/next\"></div>"_s << false;
+        QTest::newRow("variable ending in location")
+            << u"<script>var mylocation = \"/next\";</script>"_s << false;
+        QTest::newRow("another object's location")
+            << u"<script>shop.location = \"/next\";</script>"_s << false;
+        QTest::newRow("a comparison")
+            << u"<script>if (location == \"/next\") {}</script>"_s << false;
+    }
+    void resolveFinalAddress_locationAssignments() {
+        QFETCH(QString, page);
+        QFETCH(bool, followed);
+        testing::FixtureServer server;
+        QVERIFY(server.started());
+        server.serve(u"http://shop.test/page"_s, page.toUtf8());
+        server.serve(u"http://shop.test/next"_s, "<html>next</html>");
+        QCOMPARE(web::ResolveFinalAddress(u"http://shop.test/page"_s),
+                 followed ? u"http://shop.test/next"_s : u"http://shop.test/page"_s);
     }
 
     void resolveFinalAddress_neverLoading_keepsTheAddress() {
