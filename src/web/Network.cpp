@@ -130,6 +130,7 @@ Attempt GetOnce(const QUrl& url, std::chrono::milliseconds limit) {
             refusedRedirect ? u"redirected to an address that is not http"_s : reply->errorString();
         attempt.body = refusedRedirect ? QByteArray() : reply->readAll();
         attempt.finalUrl = reply->url();
+        attempt.contentType = reply->rawHeader("Content-Type");
     } else {
         reply->abort();
     }

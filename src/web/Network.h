@@ -45,7 +45,8 @@ struct Attempt {
     bool transportError = false;
     QString errorText;
     QByteArray body;
-    QUrl finalUrl; ///< where HTTP redirects led
+    QUrl finalUrl;          ///< where HTTP redirects led
+    QByteArray contentType; ///< the answer's Content-Type header, as sent
 
     /// Why the attempt brought no body to read (no answer in time, the transport's error, an
     /// empty answer); "" when it did.

@@ -30,6 +30,30 @@ Attempt Fetch(const QString& address, WaitMode waitMode) {
     return attempt;
 }
 
+// The character set an answer declares in its Content-Type header or, failing that, in a meta
+// tag near the top of the page; "" when it declares none.
+QString DeclaredCharset(const Attempt& attempt) {
+    static const QRegularExpression header(uR"(charset\s*=\s*["']?([\w.:-]+))"_s,
+                                           QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression meta(uR"(<meta\b[^>]*charset\s*=\s*["']?([\w.:-]+))"_s,
+                                         QRegularExpression::CaseInsensitiveOption);
+    constexpr qsizetype headLength = 4096;
+    const QString declared = header.match(QString::fromLatin1(attempt.contentType)).captured(1);
+    return declared.isEmpty()
+               ? meta.match(QString::fromLatin1(attempt.body.left(headLength))).captured(1)
+               : declared;
+}
+
+// GBK unless the page declares another character set that is known. GB2312 pages are read as
+// GBK, which holds GB2312 and the characters JD's pages use beyond it.
+QString DecodePage(const Attempt& attempt) {
+    const QString charset = DeclaredCharset(attempt).toLower();
+    if (charset.isEmpty() || charset == u"gbk"_s || charset == u"gb2312"_s) {
+        return FromGbk(attempt.body);
+    }
+    return BytesToText(attempt.body, charset).value_or(FromGbk(attempt.body));
+}
+
 } // namespace
 
 QString FetchPage(const QString& address, WaitMode waitMode) {
@@ -37,7 +61,7 @@ QString FetchPage(const QString& address, WaitMode waitMode) {
         return {};
     }
     const Attempt attempt = Fetch(address, waitMode);
-    return attempt.complete ? FromGbk(attempt.body) : QString();
+    return attempt.complete ? DecodePage(attempt) : QString();
 }
 
 Utf8Page FetchPageUtf8(const QString& address, WaitMode waitMode) {

@@ -9,8 +9,9 @@
 
 namespace web {
 
-/// The page at address decoded as GBK; "" on any failure (no "http://", no answer within two
-/// attempts of the wait mode's limit, an empty body). The HTTP status is not looked at.
+/// The page at address decoded in the character set it declares (Content-Type header or meta
+/// tag), GBK when it declares none or an unknown one; "" on any failure (no "http://", no answer
+/// within two attempts of the wait mode's limit, an empty body). The HTTP status is not looked at.
 QString FetchPage(const QString& address, WaitMode waitMode);
 
 /// The outcome of a UTF-8 fetch: a failed request must be handled by the caller, who abandons

@@ -1,6 +1,7 @@
 // Reading the fields of a JD item page with the vendor's markers, against a fixture server.
 #include "TestPaths.h"
 #include "item/ItemPageReader.h"
+#include "item/ItemTitle.h"
 #include "support/FixedClock.h"
 #include "support/FixtureServerCase.h"
 #include "support/ParameterPageBuilder.h"
@@ -385,6 +386,17 @@ private Q_SLOTS:
         QFETCH(QString, expected);
         serveMarkers(WithOverrides(overrides));
         QCOMPARE(item::ReadItemField(page, key), expected);
+    }
+
+    // The import reads titles of pages in any character set they declare.
+    void readItemTitle_utf8Page() {
+        serveMarkers(jdMarkers);
+        const QString address = u"http://item.jd.com/77.html"_s;
+        server().serve(
+            address,
+            u"<html><head><meta charset=\"utf-8\"><title>连衣裙 新款</title></head></html>"_s
+                .toUtf8());
+        QCOMPARE(item::ReadItemTitle(address), u"连衣裙 新款"_s);
     }
 
     void noMarkerPage_failureValues() {

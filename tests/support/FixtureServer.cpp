@@ -49,8 +49,11 @@ QString FixtureServer::proxyAddress() const {
     return u"http://127.0.0.1:%1"_s.arg(port());
 }
 
-void FixtureServer::serve(const QString& address, const QByteArray& body, int status) {
-    m_fixtures.insert(Key(QUrl(address)), Fixture{status, body});
+void FixtureServer::serve(const QString& address, const QByteArray& body, int status,
+                          const QByteArray& contentType) {
+    Fixture fixture{status, body};
+    fixture.contentType = contentType;
+    m_fixtures.insert(Key(QUrl(address)), fixture);
 }
 
 void FixtureServer::serveAnyQuery(const QString& address, const QByteArray& body) {
@@ -102,7 +105,7 @@ void FixtureServer::answer(QTcpSocket* socket) {
         fixture.kind == Kind::CutShort ? 3 * fixture.body.size() : fixture.body.size();
     QByteArray reply = "HTTP/1.1 " + QByteArray::number(fixture.status) +
                        (fixture.status < 400 ? " OK" : " Error") + "\r\n";
-    reply += "Content-Type: text/html\r\n";
+    reply += "Content-Type: " + fixture.contentType + "\r\n";
     reply += "Content-Length: " + QByteArray::number(announced) + "\r\n";
     reply += "Connection: close\r\n\r\n";
     reply += fixture.body;

@@ -27,7 +27,8 @@ public:
 
     /// Answers a GET of address ("http://host/path?query") with status and body. Any address
     /// without a fixture gets 404 and an empty body.
-    void serve(const QString& address, const QByteArray& body, int status = 200);
+    void serve(const QString& address, const QByteArray& body, int status = 200,
+               const QByteArray& contentType = "text/html");
 
     /// Answers address (given without a query) whatever query the request carries, unless a
     /// fixture of serve() names the request exactly.
@@ -55,6 +56,7 @@ private:
         QByteArray body;
         Kind kind = Kind::Answer;
         std::chrono::milliseconds delay{0};
+        QByteArray contentType = "text/html";
     };
 
     void answer(QTcpSocket* socket);

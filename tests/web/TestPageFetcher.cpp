@@ -167,6 +167,38 @@ private Q_SLOTS:
         QCOMPARE(web::ResolveFinalAddress(address), expected);
     }
 
+    // A page is read in the character set it declares; GBK is the default.
+    void fetchPage_declaredCharset_data() {
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<QByteArray>("contentType");
+        const QString text = u"中文页面"_s;
+        QTest::newRow("utf-8 meta charset")
+            << QByteArray("<meta charset=\"utf-8\">" + text.toUtf8()) << QByteArray("text/html");
+        QTest::newRow("utf-8 http-equiv")
+            << QByteArray("<meta http-equiv=\"Content-Type\" content=\"text/html; "
+                          "charset=UTF-8\" />" +
+                          text.toUtf8())
+            << QByteArray("text/html");
+        QTest::newRow("utf-8 header") << text.toUtf8() << QByteArray("text/html; charset=utf-8");
+        QTest::newRow("header before meta") << QByteArray("<meta charset=\"gbk\">" + text.toUtf8())
+                                            << QByteArray("text/html; charset=utf-8");
+        QTest::newRow("gb2312 meta")
+            << QByteArray("<meta charset=gb2312>" + web::ToGbk(text)) << QByteArray("text/html");
+        QTest::newRow("undeclared") << web::ToGbk(text) << QByteArray("text/html");
+        QTest::newRow("unknown charset")
+            << QByteArray("<meta charset=\"no-such-set\">" + web::ToGbk(text))
+            << QByteArray("text/html");
+    }
+    void fetchPage_declaredCharset() {
+        QFETCH(QByteArray, body);
+        QFETCH(QByteArray, contentType);
+        testing::FixtureServer server;
+        QVERIFY(server.started());
+        server.serve(u"http://shop.test/page"_s, body, 200, contentType);
+        const QString page = web::FetchPage(u"http://shop.test/page"_s, web::WaitMode::Short);
+        QVERIFY2(page.endsWith(u"中文页面"_s), qPrintable(page));
+    }
+
     // A page must never make the program read a local file: only http is requested, on every
     // hop, whatever the address holds further on.
     void localFiles_areNeverRead_data() {
