@@ -107,6 +107,14 @@ Attempt GetOnce(const QUrl& url, std::chrono::milliseconds limit) {
             reply->abort();
         }
     });
+    bool tooLarge = false;
+    QObject::connect(reply.get(), &QNetworkReply::downloadProgress, reply.get(),
+                     [&](qint64 received, qint64 total) {
+                         if (!tooLarge && (received > MaxAnswerBytes || total > MaxAnswerBytes)) {
+                             tooLarge = true;
+                             reply->abort();
+                         }
+                     });
     QEventLoop loop;
     QTimer timer;
     timer.setSingleShot(true);
@@ -126,9 +134,17 @@ Attempt GetOnce(const QUrl& url, std::chrono::milliseconds limit) {
         const bool answered = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).isValid();
         attempt.transportError = error != QNetworkReply::NoError &&
                                  (!answered || error < QNetworkReply::ContentAccessDenied);
-        attempt.errorText =
-            refusedRedirect ? u"redirected to an address that is not http"_s : reply->errorString();
-        attempt.body = refusedRedirect ? QByteArray() : reply->readAll();
+        // A refusal is a failed connection, even when the whole answer had come already.
+        if (refusedRedirect) {
+            attempt.transportError = true;
+            attempt.errorText = u"redirected to an address that is not http"_s;
+        } else if (tooLarge) {
+            attempt.transportError = true;
+            attempt.errorText = u"an answer larger than %1 bytes"_s.arg(MaxAnswerBytes);
+        } else {
+            attempt.errorText = reply->errorString();
+            attempt.body = reply->readAll();
+        }
         attempt.finalUrl = reply->url();
         attempt.contentType = reply->rawHeader("Content-Type");
     } else {

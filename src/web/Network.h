@@ -31,13 +31,18 @@ void UseProxy(const QUrl& proxy);
 /// This thread's client.
 QNetworkAccessManager& Client();
 
+/// The largest answer taken: far above any item page, description or picture, and small enough
+/// that a hostile answer cannot exhaust memory.
+inline constexpr qint64 MaxAnswerBytes = 16 * 1024 * 1024;
+
 /// True for an address whose scheme, as a URL parser reads it, is http. Nothing else is ever
 /// requested: Qt would also open file: and data: addresses, and a page must not make the program
 /// read local files.
 bool IsHttpAddress(const QUrl& url);
 
 /// One GET attempt waited for in a local event loop, so the window keeps painting. An address
-/// that is not http, or a redirect to one, ends the attempt with a transport error.
+/// that is not http, a redirect to one, or an answer above MaxAnswerBytes ends the attempt with a
+/// transport error.
 struct Attempt {
     bool complete = false; ///< an answer (of any status) or a transport error arrived in time
     /// The connection failed (refused, reset, unknown host, closed before the whole body came);

@@ -199,6 +199,17 @@ private Q_SLOTS:
         QVERIFY2(page.endsWith(u"中文页面"_s), qPrintable(page));
     }
 
+    void answerAboveTheBound_isRefused() {
+        testing::FixtureServer server;
+        QVERIFY(server.started());
+        server.serve(u"http://shop.test/huge"_s, QByteArray(web::MaxAnswerBytes + 1, 'a'));
+        server.serve(u"http://shop.test/largest"_s, QByteArray(web::MaxAnswerBytes, 'a'));
+        QCOMPARE(web::FetchPage(u"http://shop.test/huge"_s, web::WaitMode::Short), QString());
+        QVERIFY(web::FetchPageUtf8(u"http://shop.test/huge"_s, web::WaitMode::Short).failed());
+        QCOMPARE(web::FetchPage(u"http://shop.test/largest"_s, web::WaitMode::Short).size(),
+                 web::MaxAnswerBytes);
+    }
+
     // A page must never make the program read a local file: only http is requested, on every
     // hop, whatever the address holds further on.
     void localFiles_areNeverRead_data() {
