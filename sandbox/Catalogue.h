@@ -45,10 +45,17 @@ enum class TitleForm { Plain, CharacterReferences, DashSuffix, Suffix, TitleTagO
 enum class PriceForm { Current, MarketOnly, OriginalOnly, None };
 enum class CidForm { PageConfig, HiddenInput, Meta };
 
+// How an item page writes its colour blocks.
+enum class ColourBlockForm {
+    Jd,     // as JD's pages do: <div class="item  selected"><b></b><a href="#none" title="白">...
+    DataPv, // the same with the marketplace key in a data-pv attribute, which JD never wrote
+};
+
 struct Colour {
     QString key;     // marketplace property and value id, "1627207:28341"
     QString name;    // blank for a block without a name
     QString picture; // address as the page gives it; empty for a text-only block
+    bool selected = false;
     bool disabled = false;
 };
 
@@ -80,6 +87,7 @@ struct Item {
     QString brand;
     QStringList mainPictures; // under /n5/, as the picture strip shows them
     QList<Colour> colours;
+    ColourBlockForm colourBlockForm = ColourBlockForm::Jd;
     QString description; // HTML before the JSONP escaping
     QList<DescriptionPicture> descriptionPictures;
     bool food = false;

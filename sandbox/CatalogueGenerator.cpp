@@ -258,6 +258,7 @@ int CatalogueGenerator::addItem(int shop) {
                            PictureKind::Jpeg));
     }
     addColours(item, m_random.chance(60) ? m_random.between(1, 4) : 0);
+    item.colourBlockForm = m_random.chance(50) ? ColourBlockForm::Jd : ColourBlockForm::DataPv;
     item.apiKnown = m_random.chance(50);
     m_catalogue.m_items.append(item);
     return int(m_catalogue.m_items.size()) - 1;
@@ -272,6 +273,7 @@ void CatalogueGenerator::addColours(Item& item, int count) {
         colour.name = value.name;
         colour.picture =
             pictureAddress(u"img10."_s + hosts::kJdPictureDomain, u"n9"_s, PictureKind::Jpeg);
+        colour.selected = item.colours.isEmpty(); // the page opens on the first colour
         item.colours.append(colour);
     }
 }
@@ -365,16 +367,22 @@ void CatalogueGenerator::addShowcaseShop() {
         i.dateEnd = u"2015-03-14"_s;
         i.apiKnown = false;
     });
-    special(u"colour blocks: pictures and names, a disabled block to skip, a thumbnail "
-            u"address with jpg_, a block without a picture and one without a name"_s,
-            [this](Item& i) {
-                i.colours.clear();
-                addColours(i, 5);
-                i.colours[1].disabled = true;
-                i.colours[2].picture += u"_40x40.jpg"_s;
-                i.colours[3].picture.clear();
-                i.colours[4].name.clear();
-            });
+    const QString colourCases = u": pictures and names, a disabled block to skip, a thumbnail "
+                                u"address with jpg_, a block without a picture and one without a "
+                                u"name"_s;
+    for (const auto& [form, kind] :
+         {std::pair{ColourBlockForm::Jd, u"colour blocks as JD writes them"_s},
+          std::pair{ColourBlockForm::DataPv, u"colour blocks with a data-pv attribute"_s}}) {
+        special(kind + colourCases, [this, form](Item& i) {
+            i.colours.clear();
+            addColours(i, 5);
+            i.colours[1].disabled = true;
+            i.colours[2].picture += u"_40x40.jpg"_s;
+            i.colours[3].picture.clear();
+            i.colours[4].name.clear();
+            i.colourBlockForm = form;
+        });
+    }
     special(u"main pictures of every type, large ones, one that is no picture and one "
             u"address beginning with //"_s,
             [this](Item& i) {

@@ -56,9 +56,10 @@ QString picturePath(const QString& address) {
     return at < 0 ? QString() : address.mid(at + 1);
 }
 
-QString colourBlock(const Colour& colour, bool first) {
-    const QString state = colour.disabled ? u" disabled"_s : (first ? u"  selected"_s : QString());
-    QString block = u"<div data-pv=\""_s + colour.key + u"\" class=\"item"_s + state +
+QString colourBlock(const Colour& colour, ColourBlockForm form) {
+    const QString marketKey =
+        form == ColourBlockForm::DataPv ? u"data-pv=\""_s + colour.key + u"\" "_s : QString();
+    QString block = u"<div "_s + marketKey + u"class=\"item"_s + ColourBlockClassSuffix(colour) +
                     u"\"><b></b><a href=\"#none\" title=\""_s + colour.name + u"\">"_s;
     if (!colour.picture.isEmpty()) {
         block += u"<img data-img=\"1\" src=\""_s + colour.picture +
@@ -68,6 +69,13 @@ QString colourBlock(const Colour& colour, bool first) {
 }
 
 } // namespace
+
+QString ColourBlockClassSuffix(const Colour& colour) {
+    if (colour.disabled) {
+        return u" disabled"_s;
+    }
+    return colour.selected ? u"  selected"_s : QString();
+}
 
 QString ItemPage(const Item& item, const Shop& shop, const QString& charset) {
     const QString skuidKey = QString::fromLatin1(
@@ -117,8 +125,8 @@ QString ItemPage(const Item& item, const Shop& shop, const QString& charset) {
     if (!item.colours.isEmpty()) {
         page += u"<li id=\"choose-color\" class=\"choose-color-shouji\"><div class=\"dt\">"
                 u"选择颜色：</div><div class=\"dd\">\n"_s;
-        for (int i = 0; i < item.colours.size(); ++i) {
-            page += colourBlock(item.colours[i], i == 0);
+        for (const Colour& colour : item.colours) {
+            page += colourBlock(colour, item.colourBlockForm);
         }
         page += u"</div></li>\n"_s;
     }

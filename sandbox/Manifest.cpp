@@ -2,6 +2,7 @@
 #include "Manifest.h"
 
 #include "Hosts.h"
+#include "JdItemPages.h"
 #include "VendorPages.h"
 
 #include <QJsonArray>
@@ -88,6 +89,13 @@ QString faultName(PageFault fault) {
     return {};
 }
 
+QString colourBlockFormName(const Item& item) {
+    if (item.colours.isEmpty()) {
+        return {};
+    }
+    return item.colourBlockForm == ColourBlockForm::DataPv ? u"data-pv"_s : u"jd"_s;
+}
+
 QJsonObject itemJson(const Catalogue& catalogue, const Item& item) {
     const Shop& shop = catalogue.shops()[item.shop];
     QJsonArray mainPictures;
@@ -95,22 +103,21 @@ QJsonObject itemJson(const Catalogue& catalogue, const Item& item) {
         mainPictures.append(address.replace(u"/n5/"_s, u"/n0/"_s));
     }
     QJsonArray properties;
+    QJsonArray skipped;
     for (const Colour& colour : item.colours) {
         if (colour.disabled) {
+            skipped.append(colour.name);
             continue;
         }
         QString picture = colour.picture;
         if (const qsizetype thumb = picture.indexOf(u"jpg_"_s); thumb >= 0) {
             picture = picture.left(thumb) + u"jpg"_s;
         }
-        properties.append(
-            QJsonObject{{u"key"_s, colour.key}, {u"name"_s, colour.name}, {u"picture"_s, picture}});
-    }
-    QJsonArray skipped;
-    for (const Colour& colour : item.colours) {
-        if (colour.disabled) {
-            skipped.append(colour.key);
-        }
+        // The vendor's markers take a block's key from the rest of its class attribute: JD's
+        // pages name no marketplace key, and the data-pv attribute stands before the class.
+        properties.append(QJsonObject{{u"key"_s, jd::ColourBlockClassSuffix(colour)},
+                                      {u"name"_s, colour.name},
+                                      {u"picture"_s, picture}});
     }
     QJsonArray descriptionPictures;
     for (const DescriptionPicture& picture : item.descriptionPictures) {
@@ -134,7 +141,8 @@ QJsonObject itemJson(const Catalogue& catalogue, const Item& item) {
         {u"cid"_s, item.cid},
         {u"mainPictures"_s, mainPictures},
         {u"properties"_s, properties},
-        {u"skippedPropertyKeys"_s, skipped},
+        {u"colourBlockForm"_s, colourBlockFormName(item)},
+        {u"skippedPropertyNames"_s, skipped},
         {u"descriptionPictures"_s, descriptionPictures},
         {u"food"_s, item.food},
         {u"knownToGateway"_s, item.apiKnown},

@@ -192,6 +192,25 @@ private Q_SLOTS:
         QCOMPARE(m_sandbox.fetch(picture + u"_40x40.jpg"_s).body, full.body);
     }
 
+    // A JD page of 2014 writes a colour block as
+    // <div class="item  selected"><b></b><a href="#none" title="白"><img data-img="1" src="…"
+    // width="25" height="25" alt="白 "><i>白</i></a></div>, with no marketplace key in it.
+    void colourBlocksAsJdWritesThem() {
+        const QJsonObject item = itemWithNote(m_manifest, u"colour blocks as JD writes them"_s);
+        QCOMPARE(item[u"colourBlockForm"_s].toString(), u"jd"_s);
+        const QJsonObject first = item[u"properties"_s].toArray().at(0).toObject();
+        const QString name = first[u"name"_s].toString();
+        const QString page =
+            QStringDecoder("GBK").decode(m_sandbox.fetch(item[u"address"_s].toString()).body);
+        const QString block = u"<div class=\"item  selected\"><b></b><a href=\"#none\" title=\""_s +
+                              name + u"\"><img data-img=\"1\" src=\""_s +
+                              first[u"picture"_s].toString() +
+                              u"\" width=\"25\" height=\"25\" alt=\""_s + name + u" \"><i>"_s +
+                              name + u"</i></a></div>"_s;
+        QVERIFY2(page.contains(block), qPrintable(block));
+        QVERIFY(!page.contains(u"data-pv"_s));
+    }
+
     void itemPageFaults_data() {
         QTest::addColumn<QString>("fault");
         QTest::addColumn<bool>("finished");

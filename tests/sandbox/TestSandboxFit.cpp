@@ -36,6 +36,27 @@ QStringList strings(const QJsonValue& value) {
     return list;
 }
 
+// Whether the reader gets the item's own page: directly, after a redirect or in UTF-8.
+bool PageReadable(const QJsonObject& item) {
+    const QString fault = item[u"pageFault"_s].toString();
+    return fault.isEmpty() || fault == u"redirected"_s || fault == u"utf-8"_s;
+}
+
+// The property pictures and aliases as the reader must list them for the item (plain form).
+QString PropertyList(const QJsonObject& item) {
+    QString pictures;
+    QString aliases;
+    for (const QJsonValue& property : item[u"properties"_s].toArray()) {
+        if (!property[u"picture"_s].toString().isEmpty()) {
+            pictures += property[u"picture"_s].toString() + u';';
+        }
+        if (!property[u"name"_s].toString().isEmpty()) {
+            aliases += property[u"key"_s].toString() + u':' + property[u"name"_s].toString() + u';';
+        }
+    }
+    return pictures + u"***"_s + aliases;
+}
+
 // Every product that a list page reader hands over, in order.
 class CollectingSink : public urls::ListPageSink {
 public:
@@ -139,10 +160,8 @@ private Q_SLOTS:
             const bool showcase = shop[u"note"_s].toString().contains(u"special case"_s);
             for (const QString& id : ids) {
                 const QJsonObject item = m_items.value(id);
-                const QString fault = item[u"pageFault"_s].toString();
-                const bool readable =
-                    fault.isEmpty() || fault == u"redirected"_s || fault == u"utf-8"_s;
-                if ((showcase || !fault.isEmpty() || id == ids.first()) && readable &&
+                const bool faulty = !item[u"pageFault"_s].toString().isEmpty();
+                if ((showcase || faulty || id == ids.first()) && PageReadable(item) &&
                     item[u"failureReason"_s].toString().isEmpty()) {
                     QTest::newRow(qPrintable(id + u' ' + item[u"note"_s].toString())) << id;
                 }
@@ -162,23 +181,6 @@ private Q_SLOTS:
 
         const QStringList main = strings(item[u"mainPictures"_s]);
         QCOMPARE(item::ReadItemField(page, u"sppic0"_s), main.join(u';') + u';');
-        QString pictures;
-        QString aliases;
-        for (const QJsonValue& property : item[u"properties"_s].toArray()) {
-            if (!property[u"picture"_s].toString().isEmpty()) {
-                pictures += property[u"picture"_s].toString() + u';';
-            }
-            if (!property[u"name"_s].toString().isEmpty()) {
-                aliases +=
-                    property[u"key"_s].toString() + u':' + property[u"name"_s].toString() + u';';
-            }
-        }
-        const QString propertyList = item::ReadItemField(page, u"sxpic0"_s);
-        if (item[u"properties"_s].toArray().isEmpty()) {
-            QVERIFY(propertyList.isEmpty()); // no colour region at all
-        } else {
-            QCOMPARE(propertyList, pictures + u"***"_s + aliases);
-        }
         if (item[u"food"_s].toBool()) {
             QCOMPARE(item::ReadItemField(page, u"spdate"_s),
                      item[u"productDateStart"_s].toString() + u'#' +
@@ -195,6 +197,43 @@ private Q_SLOTS:
         QCOMPARE(copyrun::DescriptionPictureAddresses(description, u"<img"_s, u"taobaocdn.com"_s,
                                                       m_vendor.slots),
                  expected.join(u'\t'));
+    }
+
+    // JD's item pages write their colour blocks without the marketplace key; the sandbox serves
+    // that form and, for other items, one with the key in a data-pv attribute.
+    void colourBlockFormsServed() {
+        QSet<QString> forms;
+        for (const QJsonObject& item : std::as_const(m_items)) {
+            if (!item[u"properties"_s].toArray().isEmpty()) {
+                forms.insert(item[u"colourBlockForm"_s].toString());
+            }
+        }
+        QCOMPARE(forms, (QSet<QString>{u"jd"_s, u"data-pv"_s}));
+    }
+
+    void propertyPictures_data() {
+        QTest::addColumn<QString>("id");
+        for (const QJsonValue& shop : m_manifest[u"shops"_s].toArray()) {
+            for (const QString& id : strings(shop[u"items"_s])) {
+                const QJsonObject item = m_items.value(id);
+                if (PageReadable(item)) {
+                    const QString form = item[u"colourBlockForm"_s].toString();
+                    QTest::newRow(qPrintable(id + u' ' + (form.isEmpty() ? u"no colours"_s : form)))
+                        << id;
+                }
+            }
+        }
+    }
+
+    void propertyPictures() {
+        QFETCH(QString, id);
+        const QJsonObject item = m_items.value(id);
+        const QString list = item::ReadItemField(copyrun::FetchItemPage(id), u"sxpic0"_s);
+        if (item[u"properties"_s].toArray().isEmpty()) {
+            QVERIFY(list.isEmpty()); // no colour region at all
+        } else {
+            QCOMPARE(list, PropertyList(item));
+        }
     }
 
     void shopLists_data() {
