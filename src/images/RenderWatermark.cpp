@@ -1,6 +1,7 @@
 // Stamping a text or picture watermark onto a canvas picture, pixel by pixel.
 #include "images/RenderWatermark.h"
 
+#include "images/OpaquePicture.h"
 #include "web/Numbers.h"
 
 #include <QFontMetrics>
@@ -127,7 +128,8 @@ void RenderWatermark(QImage& canvas, const WatermarkSettings& settings,
     const auto blend = [transparency](int mark, int below) {
         return Channel(NearestQuotient(100LL * mark - transparency * (mark - below), 100));
     };
-    const QImage picture = watermarkPicture.convertToFormat(QImage::Format_RGB32);
+    // Blended as the window shows the mark: a transparent background is white, not black.
+    const QImage picture = OpaquePicture(watermarkPicture);
     for (int i = 0; i < picture.height(); ++i) {
         const auto* row = reinterpret_cast<const QRgb*>(picture.constScanLine(i));
         for (int j = 0; j < picture.width(); ++j) {

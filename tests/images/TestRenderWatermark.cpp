@@ -2,6 +2,7 @@
 #include "PictureFixtures.h"
 #include "images/RenderWatermark.h"
 
+#include <QPainter>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -206,13 +207,16 @@ private Q_SLOTS:
         QCOMPARE(canvas.pixel(0, 0), qRgb(below, below / 2, 0));
     }
 
-    void pictureBlend_everyPixelTakesPart() {
-        // There is no transparent colour: black and fully transparent pixels are blended too.
+    void pictureBlend_transparentPixelsCountAsWhite() {
+        // Transparent parts show the picture box's white background and are blended as white;
+        // there is no transparent colour, so opaque black is blended too.
         QImage mark(10, 10, QImage::Format_ARGB32);
         mark.fill(Qt::transparent);
+        QPainter(&mark).fillRect(QRect(5, 0, 5, 10), Qt::black);
         QImage canvas = SolidPicture(40, 40, qRgb(100, 100, 100));
-        images::RenderWatermark(canvas, PictureMode(), mark);
-        QCOMPARE(canvas.pixel(20, 20), qRgb(30, 30, 30));
+        images::RenderWatermark(canvas, PictureMode(), mark); // the mark covers 15 to 24
+        QCOMPARE(canvas.pixel(16, 20), qRgb(208, 208, 208));  // Nearest(255 - 0.3 × 155)
+        QCOMPARE(canvas.pixel(23, 20), qRgb(30, 30, 30));
     }
 
     void pictureBlend_renderingTwiceStampsTwice() {
