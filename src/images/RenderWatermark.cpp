@@ -49,6 +49,9 @@ QImage MaskDevice(const QSize& size) {
 QFont MaskFont(const WatermarkSettings& settings) {
     QFont font = QGuiApplication::font();
     font.setBold(true);
+    // Only pure white mask pixels are painted: anti-aliased strokes would be mostly grey and lost
+    // at small sizes.
+    font.setStyleStrategy(QFont::NoAntialias);
     // 2160 points is the largest size a Windows form font takes; far larger sizes also make Qt's
     // font engine measure text far too small, which would let a giant mask pass the fit test.
     font.setPointSize(static_cast<int>(std::clamp(NumberOr(settings.fontSize, 12), 1LL, 2160LL)));

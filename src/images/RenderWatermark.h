@@ -13,8 +13,8 @@ namespace images {
 /// inch. Needs a QGuiApplication.
 QSize TextMaskSize(const WatermarkSettings& settings);
 
-/// The text mask: settings.text in pure white at (0, 0) on black, TextMaskSize large. Glyph edges
-/// are anti-aliased, so they are grey, not white.
+/// The text mask: settings.text in pure white at (0, 0) on black, TextMaskSize large. It is drawn
+/// without anti-aliasing, so every pixel is either white or black.
 QImage TextMask(const WatermarkSettings& settings);
 
 /// Stamps the watermark of settings.mode onto canvas in place. Nothing changes unless the canvas
