@@ -21,6 +21,15 @@ QString ReplacementFile() {
     return web::ProgramFile(u"re.txt"_s);
 }
 
+// A text as it can be saved: a "^" or a line break inside it would shift or cut every later text
+// when the line is read back.
+QString SavedText(QString text) {
+    for (const QChar c : {u'^', u'\r', u'\n'}) {
+        text.remove(c);
+    }
+    return text;
+}
+
 } // namespace
 
 ReplacementList LoadReplacementList() {
@@ -51,7 +60,7 @@ ReplacementList LoadReplacementList() {
 bool SaveReplacementList(const ReplacementList& list) {
     QString line;
     for (const ReplacementPair& pair : list.pairs) {
-        line += pair.find + u'^' + pair.replacement + u'^';
+        line += SavedText(pair.find) + u'^' + SavedText(pair.replacement) + u'^';
     }
     return web::WriteWholeFile(ReplacementFile(), web::ToGbk(line) + "\r\n");
 }

@@ -23,6 +23,7 @@ ReplacementList LoadReplacementList();
 
 /// Writes the pairs as the one line of "re.txt" in the program folder (GBK, each text followed by
 /// "^", CR LF), replacing the file only when the whole line is written; false when it failed.
+/// Every "^", CR and LF is removed from each text, so that the line loads back text for text.
 [[nodiscard]] bool SaveReplacementList(const ReplacementList& list);
 
 /// text with, for pairs one to five in turn, every occurrence of a non-blank find text (as it

@@ -1,6 +1,7 @@
 // Stamping a text or picture watermark onto a canvas picture, pixel by pixel.
 #include "images/RenderWatermark.h"
 
+#include "images/OpaquePicture.h"
 #include "web/Numbers.h"
 
 #include <QFontMetrics>
@@ -48,6 +49,9 @@ QImage MaskDevice(const QSize& size) {
 QFont MaskFont(const WatermarkSettings& settings) {
     QFont font = QGuiApplication::font();
     font.setBold(true);
+    // Only pure white mask pixels are painted: anti-aliased strokes would be mostly grey and lost
+    // at small sizes.
+    font.setStyleStrategy(QFont::NoAntialias);
     // 2160 points is the largest size a Windows form font takes; far larger sizes also make Qt's
     // font engine measure text far too small, which would let a giant mask pass the fit test.
     font.setPointSize(static_cast<int>(std::clamp(NumberOr(settings.fontSize, 12), 1LL, 2160LL)));
@@ -127,7 +131,8 @@ void RenderWatermark(QImage& canvas, const WatermarkSettings& settings,
     const auto blend = [transparency](int mark, int below) {
         return Channel(NearestQuotient(100LL * mark - transparency * (mark - below), 100));
     };
-    const QImage picture = watermarkPicture.convertToFormat(QImage::Format_RGB32);
+    // Blended as the window shows the mark: a transparent background is white, not black.
+    const QImage picture = OpaquePicture(watermarkPicture);
     for (int i = 0; i < picture.height(); ++i) {
         const auto* row = reinterpret_cast<const QRgb*>(picture.constScanLine(i));
         for (int j = 0; j < picture.width(); ++j) {

@@ -13,16 +13,17 @@ namespace images {
 /// inch. Needs a QGuiApplication.
 QSize TextMaskSize(const WatermarkSettings& settings);
 
-/// The text mask: settings.text in pure white at (0, 0) on black, TextMaskSize large. Glyph edges
-/// are anti-aliased, so they are grey, not white.
+/// The text mask: settings.text in pure white at (0, 0) on black, TextMaskSize large. It is drawn
+/// without anti-aliasing, so every pixel is either white or black.
 QImage TextMask(const WatermarkSettings& settings);
 
 /// Stamps the watermark of settings.mode onto canvas in place. Nothing changes unless the canvas
 /// is strictly wider and higher than both the text mask and watermarkPicture, in either mode. The
 /// mark's top left corner is at left and top percent of the free room, rounded half to even.
 /// Text mode paints the mask's pure white pixels in the settings' colour, opaque; picture mode
-/// blends every pixel of watermarkPicture with the canvas by the transparency percentage. A
-/// canvas in another pixel format is converted to 32 bits per pixel when it is marked.
+/// blends every pixel of watermarkPicture with the canvas by the transparency percentage, its
+/// transparent parts counting as white. A canvas in another pixel format is converted to 32 bits
+/// per pixel when it is marked.
 void RenderWatermark(QImage& canvas, const WatermarkSettings& settings,
                      const QImage& watermarkPicture);
 

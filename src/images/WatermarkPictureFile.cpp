@@ -2,32 +2,17 @@
 #include "images/WatermarkPictureFile.h"
 
 #include "images/LoadPicture.h"
+#include "images/OpaquePicture.h"
 #include "images/PictureSize.h"
 #include "images/RenderWatermark.h"
 #include "images/SavePicture.h"
 #include "web/Paths.h"
-
-#include <QPainter>
 
 namespace images {
 
 namespace {
 
 constexpr int JpegQuality = 80;
-
-// The canvas is an opaque bitmap, as the window's picture box is: transparent parts of a GIF or
-// an icon show white, the background of a product photo.
-QImage OpaqueCanvas(const QImage& picture) {
-    if (!picture.hasAlphaChannel()) {
-        return picture.convertToFormat(QImage::Format_RGB32);
-    }
-    QImage canvas(picture.size(), QImage::Format_RGB32);
-    canvas.fill(Qt::white);
-    QPainter painter(&canvas);
-    painter.drawImage(0, 0, picture);
-    painter.end(); // the copy returned must see the finished drawing
-    return canvas;
-}
 
 } // namespace
 
@@ -40,7 +25,9 @@ WatermarkFileResult WatermarkPictureFile(const QString& path, const WatermarkSet
     if (picture.isNull()) {
         return WatermarkFileResult::Skipped;
     }
-    picture = OpaqueCanvas(picture);
+    // The canvas is an opaque bitmap, as the window's picture box is: transparent parts of a GIF
+    // or an icon show white.
+    picture = OpaquePicture(picture);
     RenderWatermark(picture, settings, watermarkPicture);
     if (canvas) {
         *canvas = picture;

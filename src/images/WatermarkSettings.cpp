@@ -26,6 +26,15 @@ QString PercentOrFifty(const QString& field) {
     return value && *value >= 1 && *value <= 100 ? field : u"50"_s;
 }
 
+// A field as it can be saved: the separator or a line break inside it would shift or cut every
+// later field when the line is read back.
+QString SavedField(QString field) {
+    for (const QChar c : {u'#', u'\r', u'\n'}) {
+        field.remove(c);
+    }
+    return field;
+}
+
 QString FirstLine(const QByteArray& bytes) {
     qsizetype end = bytes.size();
     for (const char lineEnd : {'\r', '\n'}) {
@@ -82,7 +91,7 @@ WatermarkSettings LoadWatermarkSettings() {
 }
 
 bool SaveWatermarkSettings(const WatermarkSettings& settings) {
-    const QStringList fields{
+    QStringList fields{
         settings.mode == WatermarkMode::Text ? TextModeWord : PictureModeWord,
         web::CleanField(settings.text),
         settings.fontSize,
@@ -94,6 +103,9 @@ bool SaveWatermarkSettings(const WatermarkSettings& settings) {
         settings.top,
         settings.picturePath,
     };
+    for (QString& field : fields) {
+        field = SavedField(field);
+    }
     const QByteArray bytes = web::ToGbk(fields.join(u'#')) + "\r\n";
     return web::WriteWholeFile(web::ProgramFile(SettingsFileName), bytes);
 }

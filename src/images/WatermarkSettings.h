@@ -35,7 +35,8 @@ QString KeptWatermarkText(const QString& typed);
 WatermarkSettings LoadWatermarkSettings();
 
 /// Replaces "setsy.txt" with one line of the ten fields joined by "#" (the text cleaned with
-/// CleanField, the rest as typed), in GBK. False when the file could not be written; the old
+/// CleanField, the rest as typed), in GBK. Every "#", CR and LF is removed from each field, so
+/// that the line loads back field for field. False when the file could not be written; the old
 /// file then stays whole.
 [[nodiscard]] bool SaveWatermarkSettings(const WatermarkSettings& settings);
 

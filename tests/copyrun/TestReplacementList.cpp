@@ -27,6 +27,16 @@ QStringList Texts(const copyrun::ReplacementList& list) {
     return texts;
 }
 
+// Pairs whose texts hold the character at their start, inside and at their end.
+copyrun::ReplacementList PairsHolding(const QString& character) {
+    const auto text = [&character](QString marked) { return marked.replace(u'|', character); };
+    return Pairs({{text(u"a|b"_s), text(u"c|"_s)},
+                  {text(u"|d"_s), u"e"_s},
+                  {text(u"|"_s), text(u"f|g|h"_s)},
+                  {u"i"_s, text(u"j|"_s)},
+                  {u"k"_s, text(u"|l"_s)}});
+}
+
 } // namespace
 
 class TestReplacementList : public QObject {
@@ -160,11 +170,17 @@ private Q_SLOTS:
         QCOMPARE(Texts(copyrun::LoadReplacementList()), QStringList(10));
     }
 
-    void save_caretInATextShiftsLaterTexts() {
-        // The file format has no escape for "^"; what the field held cannot come back whole.
-        QVERIFY(copyrun::SaveReplacementList(Pairs({{u"a^b"_s, u"c"_s}})));
-        QCOMPARE(Texts(copyrun::LoadReplacementList()),
-                 (QStringList{u"a"_s, u"b"_s, u"c"_s, {}, {}, {}, {}, {}, {}, {}}));
+    void saveAndLoad_roundTripDropsSeparatorAndLineBreaks_data() {
+        QTest::addColumn<QString>("character");
+        QTest::newRow("separator") << u"^"_s;
+        QTest::newRow("carriage return") << u"\r"_s;
+        QTest::newRow("line feed") << u"\n"_s;
+        QTest::newRow("CR LF") << u"\r\n"_s;
+    }
+    void saveAndLoad_roundTripDropsSeparatorAndLineBreaks() {
+        QFETCH(QString, character);
+        QVERIFY(copyrun::SaveReplacementList(PairsHolding(character)));
+        QCOMPARE(Texts(copyrun::LoadReplacementList()), Texts(PairsHolding(QString())));
     }
 };
 

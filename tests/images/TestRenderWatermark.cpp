@@ -2,6 +2,8 @@
 #include "PictureFixtures.h"
 #include "images/RenderWatermark.h"
 
+#include <QGuiApplication>
+#include <QPainter>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -33,29 +35,58 @@ QRect ChangedArea(const QImage& canvas, QRgb background) {
     return area;
 }
 
+int PixelsOf(const QImage& picture, QRgb colour) {
+    int count = 0;
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x) {
+            count += (picture.pixel(x, y) & RGB_MASK) == (colour & RGB_MASK);
+        }
+    }
+    return count;
+}
+
+// text in white on black, bold, at points and 96 dots per inch, without anti-aliasing: every
+// pixel a glyph covers enough to be drawn at all.
+QImage AliasedText(const QString& text, int points) {
+    QFont font = QGuiApplication::font();
+    font.setBold(true);
+    font.setPointSize(points);
+    font.setStyleStrategy(QFont::NoAntialias);
+    QImage image(points * 4 * text.size(), points * 4, QImage::Format_RGB32);
+    image.setDotsPerMeterX(3780);
+    image.setDotsPerMeterY(3780);
+    image.fill(Qt::black);
+    QPainter painter(&image);
+    painter.setFont(font);
+    painter.setPen(Qt::white);
+    painter.drawText(0, painter.fontMetrics().ascent(), text);
+    painter.end();
+    return image;
+}
+
 } // namespace
 
 class TestRenderWatermark : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
-    void textMask_isWhiteOnNonWhiteWithGreyEdges() {
+    void textMask_isPureWhiteOnBlack() {
+        // No grey edge pixels: the renderer paints only pure white, so a grey pixel is a lost one.
         WatermarkSettings settings;
         settings.text = u"Merivo 水印"_s;
         const QImage mask = images::TextMask(settings);
         QCOMPARE(mask.size(), images::TextMaskSize(settings));
         QVERIFY(!mask.isNull());
         int white = 0;
-        int edge = 0;
         for (int y = 0; y < mask.height(); ++y) {
             for (int x = 0; x < mask.width(); ++x) {
                 const QRgb pixel = mask.pixel(x, y) & RGB_MASK;
+                QVERIFY2(pixel == RGB_MASK || pixel == 0,
+                         qPrintable(u"grey at %1, %2"_s.arg(x).arg(y)));
                 white += pixel == RGB_MASK;
-                edge += pixel != RGB_MASK && pixel != 0;
             }
         }
         QVERIFY(white > 0);
-        QVERIFY(edge > 0);
         QCOMPARE(mask.pixel(0, mask.height() - 1) & RGB_MASK, 0u);
     }
 
@@ -206,13 +237,16 @@ private Q_SLOTS:
         QCOMPARE(canvas.pixel(0, 0), qRgb(below, below / 2, 0));
     }
 
-    void pictureBlend_everyPixelTakesPart() {
-        // There is no transparent colour: black and fully transparent pixels are blended too.
+    void pictureBlend_transparentPixelsCountAsWhite() {
+        // Transparent parts show the picture box's white background and are blended as white;
+        // there is no transparent colour, so opaque black is blended too.
         QImage mark(10, 10, QImage::Format_ARGB32);
         mark.fill(Qt::transparent);
+        QPainter(&mark).fillRect(QRect(5, 0, 5, 10), Qt::black);
         QImage canvas = SolidPicture(40, 40, qRgb(100, 100, 100));
-        images::RenderWatermark(canvas, PictureMode(), mark);
-        QCOMPARE(canvas.pixel(20, 20), qRgb(30, 30, 30));
+        images::RenderWatermark(canvas, PictureMode(), mark); // the mark covers 15 to 24
+        QCOMPARE(canvas.pixel(16, 20), qRgb(208, 208, 208));  // Nearest(255 - 0.3 × 155)
+        QCOMPARE(canvas.pixel(23, 20), qRgb(30, 30, 30));
     }
 
     void pictureBlend_renderingTwiceStampsTwice() {
@@ -259,6 +293,21 @@ private Q_SLOTS:
             }
         }
         QVERIFY(painted > 0);
+    }
+
+    void text_smallTextKeepsItsStrokes() {
+        // Drawn anti-aliased, small text has few pure white pixels and loses most of its strokes.
+        WatermarkSettings settings;
+        settings.text = u"正品保证"_s;
+        settings.fontSize = u"12"_s;
+        settings.left = u"0"_s;
+        settings.top = u"0"_s;
+        QImage canvas = SolidPicture(200, 60, qRgb(255, 255, 255));
+        images::RenderWatermark(canvas, settings, QImage());
+        const int painted = PixelsOf(canvas, qRgb(255, 0, 0));
+        const int strokes = PixelsOf(AliasedText(settings.text, 12), qRgb(255, 255, 255));
+        QVERIFY2(painted * 10 >= strokes * 9,
+                 qPrintable(u"%1 painted of %2 stroke pixels"_s.arg(painted).arg(strokes)));
     }
 
     void text_colour_data() {

@@ -29,6 +29,23 @@ QStringList Fields(const WatermarkSettings& settings) {
             settings.picturePath};
 }
 
+// Picture mode with the character inside every field.
+WatermarkSettings SettingsHolding(const QString& character) {
+    const auto field = [&character](QString marked) { return marked.replace(u'|', character); };
+    WatermarkSettings settings;
+    settings.mode = WatermarkMode::Picture;
+    settings.text = field(u"水|印"_s);
+    settings.fontSize = field(u"2|4"_s);
+    settings.transparency = field(u"7|5"_s);
+    settings.red = field(u"1|2"_s);
+    settings.green = field(u"3|4"_s);
+    settings.blue = field(u"5|6"_s);
+    settings.left = field(u"|1"_s);
+    settings.top = field(u"10|0"_s);
+    settings.picturePath = field(u"D:\\图|片\\标志.jpg|"_s);
+    return settings;
+}
+
 } // namespace
 
 class TestWatermarkSettings : public QObject {
@@ -90,6 +107,19 @@ private Q_SLOTS:
         QVERIFY(images::SaveWatermarkSettings(settings));
         QCOMPARE(testing::ReadBytes(settingsFile()),
                  web::ToGbk(u"文字水印#Merivo# 8 #30#255#0#0#50#50#"_s) + "\r\n");
+    }
+
+    void save_roundTripDropsSeparatorAndLineBreaks_data() {
+        QTest::addColumn<QString>("character");
+        QTest::newRow("separator") << u"#"_s;
+        QTest::newRow("carriage return") << u"\r"_s;
+        QTest::newRow("line feed") << u"\n"_s;
+        QTest::newRow("CR LF") << u"\r\n"_s;
+    }
+    void save_roundTripDropsSeparatorAndLineBreaks() {
+        QFETCH(QString, character);
+        QVERIFY(images::SaveWatermarkSettings(SettingsHolding(character)));
+        QCOMPARE(Fields(images::LoadWatermarkSettings()), Fields(SettingsHolding(QString())));
     }
 
     void save_replacesTheFile() {
