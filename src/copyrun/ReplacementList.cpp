@@ -23,13 +23,6 @@ QString ReplacementFile() {
 
 // A text as it can be saved: a "^" or a line break inside it would shift or cut every later text
 // when the line is read back.
-QString SavedText(QString text) {
-    for (const QChar c : {u'^', u'\r', u'\n'}) {
-        text.remove(c);
-    }
-    return text;
-}
-
 } // namespace
 
 ReplacementList LoadReplacementList() {
@@ -60,7 +53,8 @@ ReplacementList LoadReplacementList() {
 bool SaveReplacementList(const ReplacementList& list) {
     QString line;
     for (const ReplacementPair& pair : list.pairs) {
-        line += SavedText(pair.find) + u'^' + SavedText(pair.replacement) + u'^';
+        line += web::SettingsField(pair.find, u'^') + u'^' +
+                web::SettingsField(pair.replacement, u'^') + u'^';
     }
     return web::WriteWholeFile(ReplacementFile(), web::ToGbk(line) + "\r\n");
 }

@@ -28,13 +28,6 @@ QString PercentOrFifty(const QString& field) {
 
 // A field as it can be saved: the separator or a line break inside it would shift or cut every
 // later field when the line is read back.
-QString SavedField(QString field) {
-    for (const QChar c : {u'#', u'\r', u'\n'}) {
-        field.remove(c);
-    }
-    return field;
-}
-
 QString FirstLine(const QByteArray& bytes) {
     qsizetype end = bytes.size();
     for (const char lineEnd : {'\r', '\n'}) {
@@ -104,7 +97,7 @@ bool SaveWatermarkSettings(const WatermarkSettings& settings) {
         settings.picturePath,
     };
     for (QString& field : fields) {
-        field = SavedField(field);
+        field = web::SettingsField(field, u'#');
     }
     const QByteArray bytes = web::ToGbk(fields.join(u'#')) + "\r\n";
     return web::WriteWholeFile(web::ProgramFile(SettingsFileName), bytes);

@@ -71,6 +71,13 @@ QString TextBetween(const QString& text, const QString& start, const QString& en
     return length > 0 ? text.mid(s + start.size(), length) : QString();
 }
 
+QString SettingsField(QString text, QChar separator) {
+    for (const QChar c : {separator, QChar(u'\r'), QChar(u'\n')}) {
+        text.remove(c);
+    }
+    return text;
+}
+
 QString CleanField(const QString& text) {
     QString cleaned = TrimBlanks(text);
     for (const QChar c : {u'\t', u'\n', u'\r', u'"', u'\''}) {

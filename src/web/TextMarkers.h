@@ -28,6 +28,10 @@ QString TextAfterMarkers(const QString& text, const QString& first, const QStrin
 /// or the end comes first.
 QString TextBetween(const QString& text, const QString& start, const QString& end);
 
+/// text without separator, carriage returns and line feeds: a field of a one-line settings file,
+/// which must load back as it was saved.
+QString SettingsField(QString text, QChar separator);
+
 /// Trimmed, then stripped of tabs, line feeds, carriage returns and both quotation marks.
 QString CleanField(const QString& text);
 
