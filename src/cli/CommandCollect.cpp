@@ -9,6 +9,10 @@
 #include "urls/UrlFile.h"
 #include "urls/UrlList.h"
 
+#include <QDir>
+#include <QFileInfo>
+#include <QSaveFile>
+
 using namespace Qt::StringLiterals;
 
 namespace cli {
@@ -26,6 +30,19 @@ QString ModeText(const QString& name) {
     if (name == u"category"_s) {
         return QString::fromUtf16(urls::CategoryModeText);
     }
+    return {};
+}
+
+// Makes the folder of path and tries the file the way the list is written at the end, so that a
+// finished crawl is never lost to a place that cannot take it. "" when it can be written, else
+// the system's reason.
+QString OutFileProblem(const QString& path) {
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        return file.errorString();
+    }
+    file.cancelWriting();
     return {};
 }
 
@@ -49,6 +66,11 @@ int RunCollect(const QStringList& arguments) {
     }
     if (modeText.isEmpty() || address.isEmpty() || outFile.isEmpty()) {
         return RefuseCommandLine(u"collect"_s, u"collect needs --mode, --address and --out."_s);
+    }
+
+    if (const QString problem = OutFileProblem(outFile); !problem.isEmpty()) {
+        Err() << u"Cannot write %1: %2\n"_s.arg(outFile, problem);
+        return BadCommandLine;
     }
 
     const vendor::VendorParameters vendor = ReadVendorParameters();

@@ -18,6 +18,8 @@
 #include "web/Paths.h"
 #include "web/TextMarkers.h"
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 namespace urls {
@@ -127,10 +129,10 @@ void CollectionRun::collectShop(const QString& address) {
     const web::Utf8Page home = web::FetchPageUtf8(address, web::WaitMode::Long);
     const ShopIds ids = ReadShopIds(home.failed() ? QString() : home.text, m_parameters);
     const QString listTemplate = FillShopListTemplate(m_parameters, ids);
-    m_outcome.pages =
-        ShopListPageCount(FetchListPage(ShopListPageAddress(listTemplate, 1)), m_parameters);
+    setPageCount(
+        ShopListPageCount(FetchListPage(ShopListPageAddress(listTemplate, 1)), m_parameters));
     const ListPageMarkers markers = ShopListMarkers(m_parameters);
-    for (m_page = 1; m_page <= m_outcome.pages; ++m_page) {
+    for (m_page = 1; readsMorePages(); ++m_page) {
         const QString page = FetchListPage(ShopListPageAddress(listTemplate, m_page));
         if (!page.isEmpty()) {
             ReadListPage(page, markers, *this);
@@ -140,9 +142,9 @@ void CollectionRun::collectShop(const QString& address) {
 
 void CollectionRun::collectCategory(const QString& address) {
     const QString base = CategoryBaseAddress(address);
-    m_outcome.pages = CategoryPageCount(FetchListPage(base), m_parameters);
+    setPageCount(CategoryPageCount(FetchListPage(base), m_parameters));
     const QList<CategoryLayout> layouts = CategoryLayouts(m_parameters);
-    for (m_page = 1; m_page <= m_outcome.pages; ++m_page) {
+    for (m_page = 1; readsMorePages(); ++m_page) {
         const QString page = FetchListPage(CategoryListPageAddress(base, m_parameters, m_page));
         if (page.isEmpty()) {
             continue;
@@ -169,11 +171,28 @@ bool CollectionRun::isKnown(const QString& id) {
     return false;
 }
 
+void CollectionRun::setPageCount(long long announced) {
+    m_outcome.pages = std::min(announced, CollectionPageLimit);
+    if (announced > CollectionPageLimit) {
+        m_frontend.showMessage(u"商品列表共"_s + QString::number(announced) +
+                               u"页，一次最多采集前"_s + QString::number(CollectionPageLimit) +
+                               u"页"_s);
+    }
+}
+
+bool CollectionRun::readsMorePages() const {
+    return m_page <= m_outcome.pages && m_outcome.overflow < CollectionOverflowLimit;
+}
+
 bool CollectionRun::isFull() const {
     return m_collected >= CollectionLimit;
 }
 
 void CollectionRun::overflow(const QString& id) {
+    // The rest of the page on which the overflow file filled up is left out.
+    if (m_outcome.overflow >= CollectionOverflowLimit) {
+        return;
+    }
     if (m_collected == CollectionLimit) {
         m_frontend.showMessage(
             u"为了保证数据下载的完整性，一次下载2000件商品以内，其他的网址记录在‘超出的网址.txt’，"
@@ -192,6 +211,10 @@ void CollectionRun::overflow(const QString& id) {
     m_frontend.setProgress(u"共需采集商品列表"_s + QString::number(m_outcome.pages) +
                            u"页，正在采集第"_s + QString::number(m_page) + u"页，超出的商品网址"_s +
                            QString::number(m_outcome.overflow) + u"条"_s);
+    if (m_outcome.overflow == CollectionOverflowLimit) {
+        m_frontend.showMessage(u"超出的商品网址已达"_s + QString::number(CollectionOverflowLimit) +
+                               u"条，后面的商品不再采集"_s);
+    }
 }
 
 void CollectionRun::found(const QString& id, const QString& name) {

@@ -2,6 +2,7 @@
 // appended to the list as entries.
 #pragma once
 
+#include "urls/CollectionPages.h"
 #include "urls/ListPageReader.h"
 #include "urls/UrlFile.h"
 
@@ -29,6 +30,16 @@ CollectionMode CollectionModeOf(const QString& modeText);
 /// A crawl adds entries only while its count, which starts at 1, is below this.
 inline constexpr int CollectionLimit = 2000;
 
+/// A crawl takes no more products once this many went to its overflow file, and reads no more
+/// list pages: a run then holds 1999 entries and 30000 addresses, more than a user copies from
+/// one shop.
+inline constexpr int CollectionOverflowLimit = 30000;
+
+/// The most list pages a crawl reads, as many as the products of one run fill at a shop's page
+/// size (1334); a page count above it is cut to it.
+inline constexpr long long CollectionPageLimit =
+    (CollectionLimit + CollectionOverflowLimit + ShopListPageSize - 1) / ShopListPageSize;
+
 /// Where a crawl writes the products over its limit, in the program folder.
 inline constexpr char16_t CollectionOverflowFileName[] = u"超出的网址.txt";
 
@@ -47,8 +58,8 @@ struct CollectionOutcome {
     Refusal refusal = Refusal::None;
     int added = 0;
     int duplicates = 0;
-    int overflow = 0;            ///< products over the limit
-    long long pages = 0;         ///< list pages of a crawl
+    int overflow = 0;            ///< products over the limit, at most CollectionOverflowLimit
+    long long pages = 0;         ///< list pages of a crawl, at most CollectionPageLimit
     QString overflowFile;        ///< the overflow file when the limit was reached, else ""
     bool overflowFailed = false; ///< the overflow file could not be written (the user was told)
     QString csvPath;             ///< the CSV path to propose; "" when the address was refused
@@ -74,6 +85,8 @@ private:
     void collectShop(const QString& address);
     void collectCategory(const QString& address);
     bool isKnown(const QString& id);
+    void setPageCount(long long announced);
+    bool readsMorePages() const;
 
     bool isFull() const override;
     void overflow(const QString& id) override;

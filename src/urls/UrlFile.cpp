@@ -19,6 +19,11 @@ bool EndsValue(QChar c) {
     return c == u',' || IsLineBreak(c);
 }
 
+// True when a query parameter begins at position at of address.
+bool StartsParameter(const QString& address, qsizetype at) {
+    return at > 0 && (address.at(at - 1) == u'?' || address.at(at - 1) == u'&');
+}
+
 } // namespace
 
 QString UrlFileLine(const QString& itemId) {
@@ -58,11 +63,16 @@ bool IsAcceptedUrlValue(const QString& value) {
 }
 
 QString ItemIdOfUrlValue(const QString& value) {
-    const qsizetype at = value.indexOf(u"id="_s);
+    // "id=" counts only as a whole parameter name: "uid=7" or "sid=5" name something else.
+    const QString key = u"id="_s;
+    qsizetype at = value.indexOf(key);
+    while (at >= 0 && !StartsParameter(value, at)) {
+        at = value.indexOf(key, at + 1);
+    }
     if (at < 0) {
         return u"0"_s;
     }
-    const qsizetype start = at + 3;
+    const qsizetype start = at + key.size();
     qsizetype end = start;
     while (end < value.size() && value.at(end) >= u'0' && value.at(end) <= u'9') {
         ++end;

@@ -25,7 +25,8 @@ QStringList SplitUrlFileValues(const QString& text);
 /// characters.
 bool IsAcceptedUrlValue(const QString& value);
 
-/// The digits right after the first "id=" of value; "0" when no digit follows.
+/// The digits right after the first "id=" that follows a "?" or "&" in value (the first "id"
+/// parameter); "0" when there is none or no digit follows.
 QString ItemIdOfUrlValue(const QString& value);
 
 /// The accepted values of a URL file, split at limit.

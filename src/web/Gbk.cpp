@@ -4,17 +4,28 @@
 #include <QStringDecoder>
 #include <QStringEncoder>
 
+// ICU holds back a sequence left open at the end of the input (a lead byte, a lead surrogate),
+// waiting for the rest, and Qt has no call that flushes it. A line feed, one unit in both forms
+// and never part of a sequence, closes it as any other character would; the line feed's own unit
+// is then dropped again.
+
 namespace web {
 
 QString FromGbk(const QByteArray& bytes) {
     QStringDecoder decoder("GBK");
-    return decoder.decode(bytes);
+    QString text = decoder.decode(bytes);
+    text += decoder.decode(QByteArrayView("\n"));
+    text.chop(1);
+    return text;
 }
 
 QByteArray ToGbk(const QString& text) {
     // ICU's GBK converter substitutes "?" for what the code page cannot hold, as Windows does.
     QStringEncoder encoder("GBK");
-    return encoder.encode(text);
+    QByteArray bytes = encoder.encode(text);
+    bytes += encoder.encode(u"\n");
+    bytes.chop(1);
+    return bytes;
 }
 
 } // namespace web

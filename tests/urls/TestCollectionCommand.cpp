@@ -4,6 +4,7 @@
 #include "support/SandboxServer.h"
 #include "urls/UrlFile.h"
 
+#include <QDir>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -113,6 +114,32 @@ private Q_SLOTS:
                  m_folder.filePath(u"never.txt"_s)});
         QCOMPARE(run.exitCode, 1);
         QVERIFY(!QFile::exists(m_folder.filePath(u"never.txt"_s)));
+    }
+
+    void outInAMissingFolder_isWrittenThere() {
+        const QString out = m_folder.filePath(u"new/deeper/shop.txt"_s);
+        const testing::CliRun run = cli({u"collect"_s, u"--mode"_s, u"shop"_s, u"--address"_s,
+                                         m_shop[u"home"_s].toString(), u"--out"_s, out});
+        QCOMPARE(run.exitCode, 0);
+        QCOMPARE(testing::ReadBytes(out), urls::UrlFileBytes(shopLines()));
+    }
+
+    void outThatCannotBeWritten_isRefusedBeforeAnyRequest_data() {
+        QTest::addColumn<QString>("out");
+        QVERIFY(testing::WriteBytes(m_folder.filePath(u"blocker"_s), "x"));
+        QVERIFY(QDir(m_folder.path()).mkpath(u"taken.txt"_s));
+        QTest::newRow("a file where its folder would be") << m_folder.filePath(u"blocker/x.txt"_s);
+        QTest::newRow("a folder where the file would be") << m_folder.filePath(u"taken.txt"_s);
+    }
+    void outThatCannotBeWritten_isRefusedBeforeAnyRequest() {
+        QFETCH(QString, out);
+        const qsizetype requests = m_sandbox->requests().size();
+        const testing::CliRun run = cli({u"collect"_s, u"--mode"_s, u"shop"_s, u"--address"_s,
+                                         m_shop[u"home"_s].toString(), u"--out"_s, out});
+        QCOMPARE(run.exitCode, 2);
+        QVERIFY2(run.err.contains(u"Cannot write %1: "_s.arg(out)), qPrintable(run.err));
+        QCOMPARE(run.out, QString());
+        QCOMPARE(m_sandbox->requests().size(), requests);
     }
 
     void badCommandLine_data() {

@@ -1,5 +1,6 @@
 // Collections over pages served exactly: the layout chosen per page, the page address, duplicates
-// within a run, pages that do not answer, the title of one product.
+// within a run, pages that do not answer, the bounds of a crawl, the title of one product.
+#include "support/Files.h"
 #include "support/FixtureServerCase.h"
 #include "support/ParameterPageBuilder.h"
 #include "support/RecordingFrontend.h"
@@ -11,6 +12,7 @@
 
 #include <QTemporaryDir>
 #include <QTest>
+#include <QUrl>
 
 using namespace Qt::StringLiterals;
 using namespace std::chrono_literals;
@@ -214,6 +216,56 @@ private Q_SLOTS:
         urls::CollectionRun(list, frontend)
             .run(u"单件商品"_s, u"http://item.jd.com/81.html"_s, folder);
         QCOMPARE(list.entries(), QStringList{u"网址ID:81：A&B \"新\""_s});
+    }
+
+    void pageCountBeyondTheBound_isCutToIt() {
+        serveCategory({});
+        serve(base, CountPage(2147483647));
+        // Every list page answers with the same product.
+        server().serveAnyQuery(QUrl(base).adjusted(QUrl::RemoveQuery).toString(),
+                               LayoutA(ProductA(u"81"_s, u"一"_s)).toUtf8());
+        urls::UrlList list;
+        testing::RecordingFrontend frontend;
+        const urls::CollectionOutcome outcome =
+            urls::CollectionRun(list, frontend).run(u"商品分类"_s, base, folder);
+        const long long limit = urls::CollectionPageLimit;
+        QCOMPARE(limit, 1334LL);
+        QCOMPARE(outcome.pages, limit);
+        QCOMPARE(frontend.messages, QStringList{u"商品列表共2147483647页，一次最多采集前1334页"_s});
+        // The parameters, the category page, then one request per list page.
+        const QStringList requested = server().requestedAddresses();
+        QCOMPARE(requested.size(), limit + 2);
+        QCOMPARE(requested.last(), base + u"&page=1334"_s);
+        QCOMPARE(list.entries(), QStringList{u"网址ID:81：一"_s});
+        QCOMPARE(frontend.progress.last(), u"网址采集完成，成功采集1条记录，重复记录1333条"_s);
+    }
+
+    void fullOverflowFile_endsThePageLoop() {
+        // 32 pages of 1000 new products hold 1999 entries and 30000 addresses over the limit,
+        // the last product of page 32 left out.
+        const int perPage = 1000;
+        QStringList pages;
+        for (int page = 1; page <= 40; ++page) {
+            QString products;
+            for (int i = 0; i < perPage; ++i) {
+                products += ProductA(QString::number(page * perPage + i), u"品"_s);
+            }
+            pages.append(LayoutA(products));
+        }
+        serveCategory(pages);
+        urls::UrlList list;
+        testing::RecordingFrontend frontend;
+        const urls::CollectionOutcome outcome =
+            urls::CollectionRun(list, frontend).run(u"商品分类"_s, base, folder);
+        QCOMPARE(urls::CollectionOverflowLimit, 30000);
+        QCOMPARE(list.count(), 1999);
+        QCOMPARE(outcome.overflow, 30000);
+        QCOMPARE(server().requestedAddresses().last(), base + u"&page=32"_s);
+        QCOMPARE(testing::ReadBytes(outcome.overflowFile).count("\r\n"), 30000);
+        QVERIFY(!testing::ReadBytes(outcome.overflowFile).contains("id=32999\r\n"));
+        QCOMPARE(frontend.messages.last(), u"超出的商品网址已达30000条，后面的商品不再采集"_s);
+        QCOMPARE(frontend.progress.last(),
+                 u"网址采集完成，成功采集32000条记录，重复记录0条，超出的30000条"_s);
     }
 
     void busyControls_areOffWhileTheRunAddsAndOnAtItsEnd() {

@@ -76,7 +76,12 @@ private Q_SLOTS:
         QTest::newRow("own line") << Line(1073536) << u"1073536"_s;
         QTest::newRow("digits end at the next parameter")
             << u"http://item.taobao.com/item.htm?id=77&spm=1"_s << u"77"_s;
-        QTest::newRow("first id= counts") << u"http://a.cn/x?spid=5&id=6"_s << u"5"_s;
+        QTest::newRow("first id parameter counts") << u"http://a.cn/x?id=5&id=6"_s << u"5"_s;
+        QTest::newRow("a name ending in id is another parameter")
+            << u"http://a.cn/x?uid=7&id=1073524"_s << u"1073524"_s;
+        QTest::newRow("only a name ending in id")
+            << u"http://item.jd.com/1073553.html?sid=5"_s << u"0"_s;
+        QTest::newRow("id= outside the query") << u"http://a.cn/id=5/x?a=1"_s << u"0"_s;
         QTest::newRow("no digits") << u"http://item.taobao.com/item.htm?id=abc"_s << u"0"_s;
         QTest::newRow("full-width digits are not digits") << u"http://a.cn/x?id=１２"_s << u"0"_s;
         QTest::newRow("no id=") << u"http://item.jd.com/1.html"_s << u"0"_s;

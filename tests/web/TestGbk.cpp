@@ -16,6 +16,10 @@ private Q_SLOTS:
         QTest::newRow("euro sign of code page 936") << u"\u20AC"_s << QByteArray("\x80");
         QTest::newRow("not in GBK becomes ?") << u"a\u0E01b"_s << QByteArray("a?b");
         QTest::newRow("a surrogate pair is one ?") << u"a\U0001F600b"_s << QByteArray("a?b");
+        QTest::newRow("lone surrogate inside") << u"ab\xD83D"
+                                                  u"c"_s
+                                               << QByteArray("ab?c");
+        QTest::newRow("lone surrogate at the end") << u"ab\xD83D"_s << QByteArray("ab?");
     }
     void toGbk() {
         QFETCH(QString, text);
@@ -24,6 +28,21 @@ private Q_SLOTS:
         if (!bytes.contains('?')) {
             QCOMPARE(web::FromGbk(bytes), text);
         }
+    }
+
+    void fromGbk_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("lead byte without its trail byte inside")
+            << QByteArray("ab\x81 c") << u"ab\uFFFD c"_s;
+        QTest::newRow("lead byte without its trail byte at the end")
+            << QByteArray("ab\x81") << u"ab\uFFFD"_s;
+        QTest::newRow("nothing but a lead byte") << QByteArray("\xD6") << u"\uFFFD"_s;
+    }
+    void fromGbk() {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, text);
+        QCOMPARE(web::FromGbk(bytes), text);
     }
 };
 
