@@ -66,7 +66,14 @@ QString ApplyPriceOption(const QString& price, const app::RunOptions& options) {
     if (!percent || !decimals || !value || *decimals < 0) {
         return price;
     }
-    return FormatDecimals(*value * *percent / 100, static_cast<int>(*decimals));
+    const double adjusted = *value * *percent / 100;
+    return std::isfinite(adjusted) ? FormatDecimals(adjusted, static_cast<int>(*decimals))
+                                   : QString();
+}
+
+bool IsSoundPrice(const QString& price) {
+    const std::optional<double> value = web::ReadDecimal(price);
+    return value && *value >= 0 && *value <= MaxPrice;
 }
 
 QString ShortenAliases(const QString& aliases) {

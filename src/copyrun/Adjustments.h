@@ -14,8 +14,16 @@ namespace copyrun {
 /// price × pricePercent / 100, written with priceDecimals decimals (rounded to the nearest whole
 /// number, a half to even; the value's halves go away from zero, "." as separator) when
 /// adjustPrice is on; price unchanged when the option is off or price, percentage or decimals
-/// do not read as numbers (or the decimals are negative).
+/// do not read as numbers (or the decimals are negative); "" when the adjusted price is not a
+/// finite number.
 QString ApplyPriceOption(const QString& price, const app::RunOptions& options);
+
+/// The highest price the marketplace takes for an item; a higher one means a page or an
+/// adjustment gone wrong.
+inline constexpr double MaxPrice = 100000000;
+
+/// True when price reads as a number from 0 to MaxPrice: what a price cell may hold.
+bool IsSoundPrice(const QString& price);
 
 /// The alias list (key ":" name ";" entries) as it is when its names take at most 250 GBK bytes;
 /// otherwise rebuilt from the entries with a ":", each name cut to 250 / pieces bytes, where the

@@ -156,7 +156,8 @@ public:
         StoreDescriptionPictures(m_pictures, sources.id, descriptionPictures, product, showNext);
         QString& description = product.cells.description;
         description = RemoveHostMarkedTags(m_pictures, description);
-        description = RemoveJdLinks(description, options, m_settings.vendor.slots);
+        description = RemoveJdLinks(description, options, m_settings.vendor.slots,
+                                    LocalReferencePrefix(m_pictures));
 
         ReadProductDetails(sources, product);
 

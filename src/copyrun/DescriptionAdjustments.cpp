@@ -8,7 +8,7 @@ using namespace Qt::StringLiterals;
 
 namespace copyrun {
 
-QString StripTagsWith(const QString& text, const QString& key) {
+QString StripTagsWith(const QString& text, const QString& key, const QString& kept) {
     if (web::IsBlank(text)) {
         return {};
     }
@@ -19,6 +19,16 @@ QString StripTagsWith(const QString& text, const QString& key) {
     QString result;
     QString rest = text;
     for (qsizetype p = rest.indexOf(key); p >= 0; p = rest.indexOf(key)) {
+        const qsizetype tagStart = rest.lastIndexOf(u'<', p);
+        const qsizetype tagEnd = rest.indexOf(u'>', p);
+        const QString tag = rest.mid(qMax<qsizetype>(tagStart, 0),
+                                     tagEnd < 0 ? -1 : tagEnd + 1 - qMax<qsizetype>(tagStart, 0));
+        if (!kept.isEmpty() && tag.contains(kept)) {
+            const qsizetype through = tagEnd < 0 ? rest.size() : tagEnd + 1;
+            result += rest.left(through);
+            rest = rest.mid(through);
+            continue;
+        }
         QString head = rest.left(p);
         QString after = rest.mid(p + 1);
         if (itemLink) {
@@ -56,9 +66,10 @@ QString CleanDescription(const QString& description) {
 }
 
 QString RemoveJdLinks(const QString& description, const app::RunOptions& options,
-                      const QStringList& slots) {
-    return options.removeJdLinks ? StripTagsWith(description, slots.value(vendor::Slot::JdLinkMark))
-                                 : description;
+                      const QStringList& slots, const QString& kept) {
+    return options.removeJdLinks
+               ? StripTagsWith(description, slots.value(vendor::Slot::JdLinkMark), kept)
+               : description;
 }
 
 } // namespace copyrun

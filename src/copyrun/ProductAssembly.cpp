@@ -220,7 +220,8 @@ void ReadProductDetails(const ProductSources& sources, Product& product) {
 }
 
 bool IsCopied(const ItemCells& cells) {
-    return !web::TrimBlanks(cells.title).isEmpty() && web::TrimBlanks(cells.description).size() > 2;
+    return !web::TrimBlanks(cells.title).isEmpty() &&
+           web::TrimBlanks(cells.description).size() > 2 && IsSoundPrice(cells.price);
 }
 
 } // namespace copyrun

@@ -100,8 +100,8 @@ Product ReadProductContent(const ProductSources& sources);
 /// the price option) and item properties read.
 void ReadProductDetails(const ProductSources& sources, Product& product);
 
-/// Whether a product whose reading has ended counts as copied: a title and a description of more
-/// than two characters, blanks aside.
+/// Whether a product whose reading has ended counts as copied: a title, a description of more
+/// than two characters, blanks aside, and a sound price.
 bool IsCopied(const ItemCells& cells);
 
 } // namespace copyrun

@@ -3,6 +3,7 @@
 #include "copyrun/RunPictures.h"
 
 #include "copyrun/DescriptionAdjustments.h"
+#include "copyrun/Log.h"
 #include "copyrun/PaipaiCsv.h"
 #include "images/PictureFileName.h"
 #include "images/WatermarkPictureFile.h"
@@ -77,11 +78,17 @@ QString LocalReference(const PictureRun& run, const Product& product, const QStr
     if (IsPaipai(run)) {
         return web::JoinPath(run.pictureFolder, fileName);
     }
-    return u"FILE:///"_s + run.csvFolder + u'/' + run.pictureFolderName + u'/' +
-           product.titleFolderName + u'/' + fileName;
+    return LocalReferencePrefix(run) + product.titleFolderName + u'/' + fileName;
 }
 
 } // namespace
+
+QString LocalReferencePrefix(const PictureRun& run) {
+    if (IsPaipai(run)) {
+        return run.pictureFolder;
+    }
+    return u"FILE:///"_s + run.csvFolder + u'/' + run.pictureFolderName + u'/';
+}
 
 QString DescriptionPictureAddresses(const QString& description, const QString& marker,
                                     const QString& mark, const QStringList& slots) {
@@ -137,7 +144,12 @@ QStringList FindDescriptionPictures(const PictureRun& run, const QString& descri
     }
     const QString found = DescriptionPictureAddresses(description, run.descPictureMarker,
                                                       run.pictureHostMark, run.slots);
-    return found.isEmpty() ? QStringList() : found.split(u'\t');
+    const QStringList addresses = found.isEmpty() ? QStringList() : found.split(u'\t');
+    if (addresses.size() > MaxDescriptionPictures) {
+        qCWarning(lcCopyrun) << "a description names" << addresses.size() << "pictures; the first"
+                             << MaxDescriptionPictures << "are stored, the rest stay on the web";
+    }
+    return addresses.mid(0, MaxDescriptionPictures);
 }
 
 int ListPictureCount(const PictureRun& run, const Product& product) {
@@ -216,7 +228,7 @@ QString RemoveHostMarkedTags(const PictureRun& run, const QString& description) 
         !description.contains(run.pictureHostMark)) {
         return description;
     }
-    return StripTagsWith(description, run.pictureHostMark);
+    return StripTagsWith(description, run.pictureHostMark, LocalReferencePrefix(run));
 }
 
 QString PlaceholderPictureAddress() {

@@ -38,7 +38,8 @@ QString DescriptionPictureAddresses(const QString& description, const QString& m
                                     const QString& mark, const QStringList& slots);
 
 /// The description pictures the run stores for description: DescriptionPictureAddresses with the
-/// run's parameters, one address an entry; none when skipDescriptionPictures is on.
+/// run's parameters, one address an entry, the first MaxDescriptionPictures of them (the others
+/// keep their web addresses); none when skipDescriptionPictures is on.
 QStringList FindDescriptionPictures(const PictureRun& run, const QString& description);
 
 /// How many list pictures StoreListPictures counts for product: the non-empty pieces of the
@@ -62,8 +63,15 @@ void StoreDescriptionPictures(const PictureRun& run, const QString& itemId,
                               const QStringList& addresses, Product& product,
                               const ShowNextPicture& showNext);
 
-/// description without the tags that still carry the picture host mark; unchanged when
-/// skipDescriptionPictures is on or the mark is blank.
+/// The text every reference to a description picture the run stored begins with.
+QString LocalReferencePrefix(const PictureRun& run);
+
+/// The most description pictures one product stores: far more than a real description shows, and
+/// a bound on the requests a description full of failing pictures can cost.
+inline constexpr int MaxDescriptionPictures = 100;
+
+/// description without the tags that still carry the picture host mark, keeping those that refer
+/// to a stored picture; unchanged when skipDescriptionPictures is on or the mark is blank.
 QString RemoveHostMarkedTags(const PictureRun& run, const QString& description);
 
 /// The placeholder that stands in for a failed description picture in the Taobao format.

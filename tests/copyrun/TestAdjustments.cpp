@@ -66,7 +66,27 @@ private Q_SLOTS:
         QTest::newRow("price not a number")
             << true << u"暂无报价"_s << u"120"_s << u"0"_s << u"暂无报价"_s;
         QTest::newRow("negative percent") << true << u"10"_s << u"-15"_s << u"1"_s << u"-1.5"_s;
+        QTest::newRow("adjusted beyond any number")
+            << true << u"1e308"_s << u"1000"_s << u"0"_s << QString();
     }
+    void isSoundPrice_data() {
+        QTest::addColumn<QString>("price");
+        QTest::addColumn<bool>("sound");
+        QTest::newRow("none found") << u"0"_s << true;
+        QTest::newRow("ordinary") << u"199.00"_s << true;
+        QTest::newRow("the highest") << u"100000000"_s << true;
+        QTest::newRow("above the highest") << u"100000000.01"_s << false;
+        QTest::newRow("absurd") << u"1e308"_s << false;
+        QTest::newRow("negative") << u"-1.5"_s << false;
+        QTest::newRow("empty") << QString() << false;
+        QTest::newRow("not a number") << u"暂无报价"_s << false;
+    }
+    void isSoundPrice() {
+        QFETCH(QString, price);
+        QFETCH(bool, sound);
+        QCOMPARE(copyrun::IsSoundPrice(price), sound);
+    }
+
     void applyPriceOption() {
         QFETCH(bool, adjustPrice);
         QFETCH(QString, price);

@@ -423,19 +423,24 @@ private Q_SLOTS:
     void isCopied_data() {
         QTest::addColumn<QString>("title");
         QTest::addColumn<QString>("description");
+        QTest::addColumn<QString>("price");
         QTest::addColumn<bool>("copied");
-        QTest::newRow("both") << u"t"_s << u"abc"_s << true;
-        QTest::newRow("blank title") << u"  "_s << u"abc"_s << false;
-        QTest::newRow("two characters") << u"t"_s << u" ab "_s << false;
-        QTest::newRow("three characters with blanks") << u"t"_s << u" a b "_s << true;
+        QTest::newRow("all three") << u"t"_s << u"abc"_s << u"0"_s << true;
+        QTest::newRow("blank title") << u"  "_s << u"abc"_s << u"0"_s << false;
+        QTest::newRow("two characters") << u"t"_s << u" ab "_s << u"0"_s << false;
+        QTest::newRow("three characters with blanks") << u"t"_s << u" a b "_s << u"0"_s << true;
+        QTest::newRow("absurd price") << u"t"_s << u"abc"_s << u"1e308"_s << false;
+        QTest::newRow("no price") << u"t"_s << u"abc"_s << QString() << false;
     }
     void isCopied() {
         QFETCH(QString, title);
         QFETCH(QString, description);
+        QFETCH(QString, price);
         QFETCH(bool, copied);
         copyrun::ItemCells cells;
         cells.title = title;
         cells.description = description;
+        cells.price = price;
         QCOMPARE(copyrun::IsCopied(cells), copied);
     }
 };

@@ -1,11 +1,13 @@
 // Storing a product's pictures: the list pictures, the description pictures and the references to
 // them, the tags with the picture host mark, and where a run puts its files.
 #include "UploadFileText.h"
+#include "copyrun/DescriptionAdjustments.h"
 #include "copyrun/PaipaiCsv.h"
 #include "copyrun/RunFolders.h"
 #include "copyrun/RunPictures.h"
 #include "images/PictureFileName.h"
 #include "support/FixtureServerCase.h"
+#include "vendor/ParameterSlots.h"
 #include "web/Md5.h"
 #include "web/Network.h"
 #include "web/Paths.h"
@@ -29,6 +31,12 @@ QStringList PictureSlots(const QString& backgroundStart = u"url("_s) {
     slots[31] = u"\""_s;
     slots[32] = backgroundStart;
     slots[33] = u")"_s;
+    return slots;
+}
+
+QStringList JdLinkSlots(const QString& marker) {
+    QStringList slots(vendor::ParameterSlotCount);
+    slots[vendor::Slot::JdLinkMark] = marker;
     return slots;
 }
 
@@ -274,6 +282,37 @@ private Q_SLOTS:
         } else {
             QCOMPARE(stored, QStringList{DigestName(address, storedAs)});
         }
+    }
+
+    // Folder names come from the user and from titles: a mark inside them must not take the
+    // stored pictures' references away.
+    void descriptionPictures_markInTheFolderNames_referencesStay() {
+        serveDescriptionPictures();
+        copyrun::PictureRun run = Run(app::OutputFormat::TaobaoAssistant);
+        run.csvFolder = u"D:\\taobaocdn"_s;
+        copyrun::Product product = DescriptionProduct();
+        product.titleFolderName = u"正品taobaocdn专供"_s;
+        storeDescriptionPictures(run, product);
+        const QString reference =
+            u"FILE:///D:\\taobaocdn/shop/正品taobaocdn专供/"_s + DigestName(jpegAddress, u"JPG"_s);
+        QVERIFY2(product.cells.description.startsWith(u"<p><img src=\""_s + reference),
+                 qPrintable(product.cells.description));
+        const QString kept =
+            copyrun::RemoveJdLinks(product.cells.description, app::RunOptions(),
+                                   JdLinkSlots(u"taobaocdn"_s), copyrun::LocalReferencePrefix(run));
+        QCOMPARE(kept, product.cells.description);
+    }
+
+    void descriptionPictures_atMostTheBoundAreStored() {
+        QString many;
+        for (int i = 0; i <= copyrun::MaxDescriptionPictures; ++i) {
+            many += u"<img src=\"http://img.jd.test/d/%1.jpg\">"_s.arg(i);
+        }
+        const QStringList found =
+            copyrun::FindDescriptionPictures(Run(app::OutputFormat::TaobaoAssistant), many);
+        QCOMPARE(found.size(), copyrun::MaxDescriptionPictures);
+        QCOMPARE(found.last(),
+                 u"http://img.jd.test/d/%1.jpg"_s.arg(copyrun::MaxDescriptionPictures - 1));
     }
 
     void descriptionPictures_taobao_placeholderStaysWithoutTheMark() {
