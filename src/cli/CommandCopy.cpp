@@ -122,10 +122,14 @@ int RunCopy(const QStringList& arguments) {
     if (!summary.started) {
         return BadCommandLine;
     }
-    Out() << u"upload file: "_s << settings.options.csvPath << u'\n' << u"picture folder: "_s
+    Out() << u"upload file: "_s << summary.folders.csvPath << u'\n' << u"picture folder: "_s
           << summary.folders.pictureFolder << u'\n' << u"failure list: "_s
           << summary.folders.failureList << u'\n' << u"copied: "_s << summary.copied
-          << u", failed: "_s << summary.failed << u'\n';
+          << u", failed: "_s << summary.failed;
+    if (!summary.completed) {
+        Out() << u", not handled: "_s << summary.unhandled;
+    }
+    Out() << u'\n';
     return summary.completed && summary.failed == 0 ? Success : Failure;
 }
 

@@ -73,18 +73,26 @@ public:
         if (!m_failures.open(folders.failureList)) {
             return failuresFailed();
         }
+        m_csvPath = folders.csvPath;
         const bool paipai = m_options.outputFormat == app::OutputFormat::Paipai;
-        return (m_upload.create(m_options.csvPath) &&
+        return (m_upload.create(m_csvPath) &&
                 (paipai ? WritePaipaiHeader(m_upload) : WriteTaobaoHeader(m_upload))) ||
                uploadFailed();
     }
 
+    /// Writes the product's row; a row that cannot be written whole is cut away again, so the
+    /// file ends with its last whole row.
     bool writeProduct(const Product& product, const QStringList& pictureExtensions) {
+        const qint64 rowStart = m_upload.size();
         const bool written = m_options.outputFormat == app::OutputFormat::Paipai
                                  ? WritePaipaiRow(m_upload, product.cells, product.titleFolderName,
                                                   pictureExtensions)
                                  : WriteTaobaoRow(m_upload, product.cells, m_options);
-        return written || uploadFailed();
+        if (written) {
+            return true;
+        }
+        static_cast<void>(m_upload.cutBackTo(rowStart)); // logged; the message names the file
+        return uploadFailed();
     }
 
     bool writeFailure(const QString& id) {
@@ -100,7 +108,7 @@ public:
     }
 
 private:
-    bool uploadFailed() { return fail(m_options.csvPath, m_upload.errorString()); }
+    bool uploadFailed() { return fail(m_csvPath, m_upload.errorString()); }
     bool failuresFailed() { return fail(m_failures.path(), m_failures.errorString()); }
 
     bool fail(const QString& path, const QString& reason) {
@@ -111,6 +119,7 @@ private:
     }
 
     const app::RunOptions& m_options;
+    QString m_csvPath;
     UploadFile m_upload;
     urls::UrlFileWriter m_failures;
     QString m_failedPath;
@@ -168,8 +177,10 @@ public:
                                                      product.titleFolderName, description));
         }
         if (!IsCopied(product.cells)) {
-            ++m_summary.failed;
-            return m_output.writeFailure(sources.id);
+            // Failed means its address is in the failure list.
+            const bool listed = m_output.writeFailure(sources.id);
+            m_summary.failed += listed ? 1 : 0;
+            return listed;
         }
         // Copied means its line is in the upload file.
         const bool written = m_output.writeProduct(product, pictureExtensions);
@@ -185,14 +196,41 @@ private:
     app::Frontend& m_frontend;
 };
 
-void ShowEnd(const CopyRunSummary& summary, const RunOutput& output, app::Frontend& frontend) {
+// After a write stopped the run at entry next: the entries not handled go to the failure list,
+// so that nothing the user asked for is lost. Counts those that would not go in as unlisted.
+void ListUnhandled(const urls::UrlList& list, int next, RunOutput& output,
+                   CopyRunSummary& summary) {
+    summary.unhandled = summary.total - next;
+    for (int i = next; i < summary.total; ++i) {
+        summary.unlisted += output.writeFailure(urls::EntryId(list.entry(i))) ? 0 : 1;
+    }
+}
+
+void ShowStop(const CopyRunSummary& summary, const RunOutput& output, app::Frontend& frontend) {
+    frontend.setProgress(
+        u"下载已停止,共%1个，成功下载%2个，下载失败%3个，未处理%4个"_s.arg(summary.total)
+            .arg(summary.copied)
+            .arg(summary.failed)
+            .arg(summary.unhandled));
+    const QString stopped =
+        u"无法写入%1（%2），下载已停止。"_s.arg(output.failedPath(), output.failure());
+    if (summary.unlisted == 0) {
+        frontend.showMessage(
+            stopped +
+            u"未处理的%1个商品网址已写入未下载成功的商品网址.txt，可用‘导入网址’重新导入"_s.arg(
+                summary.unhandled));
+    } else {
+        frontend.showMessage(
+            stopped +
+            u"另有%1个商品没有处理，也没能写入未下载成功的商品网址.txt"_s.arg(summary.unlisted));
+    }
+}
+
+void ShowEnd(const CopyRunSummary& summary, app::Frontend& frontend) {
     frontend.setProgress(u"下载完成,共下载%1个，成功下载%2个，下载失败%3个"_s.arg(summary.total)
                              .arg(summary.copied)
                              .arg(summary.failed));
-    if (!summary.completed) {
-        frontend.showMessage(
-            u"无法写入%1（%2），下载已停止"_s.arg(output.failedPath(), output.failure()));
-    } else if (summary.failed == 0) {
+    if (summary.failed == 0) {
         frontend.showMessage(u"下载完成。"_s);
     } else {
         frontend.showMessage(
@@ -230,22 +268,30 @@ CopyRunSummary CopyRun(urls::UrlList& list, const CopyRunSettings& settings,
         pictures.pictureHostMark = FetchRunParameter(vendor::path::PictureHostMark(serverFolder));
         ProductCopy product(settings, pictures, output, summary, frontend);
         summary.total = list.count();
-        summary.completed = true;
-        for (int i = 0; i < summary.total && summary.completed; ++i) {
-            list.setSelected(i, true);
-            frontend.selectEntry(i);
+        int next = 0;
+        for (; next < summary.total; ++next) {
+            list.setSelected(next, true);
+            frontend.selectEntry(next);
             const QString entryProgress =
-                u"共%1件商品，正在下载第%2件商品"_s.arg(summary.total).arg(i + 1);
+                u"共%1件商品，正在下载第%2件商品"_s.arg(summary.total).arg(next + 1);
             frontend.setProgress(entryProgress);
-            summary.completed = product.copy(list.entry(i), entryProgress);
+            if (!product.copy(list.entry(next), entryProgress)) {
+                break;
+            }
+        }
+        summary.completed = next == summary.total;
+        if (!summary.completed) {
+            ListUnhandled(list, next, output, summary);
         }
     }
     output.close();
 
     app::SetControlsEnabled(frontend, runControls, true);
     frontend.setCommandEnabled(u"Command12"_s, true);
-    if (summary.started) {
-        ShowEnd(summary, output, frontend);
+    if (summary.completed) {
+        ShowEnd(summary, frontend);
+    } else if (summary.started) {
+        ShowStop(summary, output, frontend);
     } else {
         frontend.showMessage(
             u"无法创建文件%1（%2），下载没有开始"_s.arg(output.failedPath(), output.failure()));

@@ -27,14 +27,17 @@ struct CopyRunSummary {
     bool started = false;   ///< false when the path was refused or a file could not be created
     bool completed = false; ///< every entry was handled (no write failed)
     int total = 0;
-    int copied = 0;
-    int failed = 0;
+    int copied = 0;    ///< rows in the upload file
+    int failed = 0;    ///< addresses in the failure list of products that failed
+    int unhandled = 0; ///< products a failed write left unhandled, the one in progress included
+    int unlisted = 0;  ///< of those, how many the failure list would not take either
     RunFolders folders;
 };
 
 /// Runs over every entry of list, selecting each as it goes, and reports through frontend. The
 /// upload file and the failure list are flushed after every product, so a run that dies keeps
-/// every finished product.
+/// every finished product. A write that fails stops the run: the upload file ends with its last
+/// whole row and the products not handled go to the failure list.
 CopyRunSummary CopyRun(urls::UrlList& list, const CopyRunSettings& settings,
                        app::Frontend& frontend);
 

@@ -7,14 +7,16 @@
 namespace copyrun {
 
 struct RunFolders {
-    QString csvFolder;         ///< the upload file's folder, as the user gave it
+    QString csvPath;           ///< the upload file, resolved once: every other path follows it
+    QString csvFolder;         ///< the upload file's folder
     QString pictureFolderName; ///< the upload file's name without extension
     QString pictureFolder;     ///< csvFolder joined with pictureFolderName
     QString failureList;       ///< the failure list file in the picture folder
 };
 
 /// The folders of an upload file at csvPath. A path without a folder lies in the program folder
-/// (only the drive when that is a drive root).
+/// (only the drive when that is a drive root); a relative path with a folder lies below the
+/// working folder, as a command line means it.
 RunFolders RunFoldersFor(const QString& csvPath);
 
 } // namespace copyrun

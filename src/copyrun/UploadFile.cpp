@@ -42,6 +42,15 @@ bool UploadFile::append(const QString& text) {
     return true;
 }
 
+bool UploadFile::cutBackTo(qint64 size) {
+    if (m_file.isOpen() && m_file.resize(size)) {
+        return true;
+    }
+    qCWarning(lcCopyrun).noquote()
+        << "could not cut" << path() << "back to its last whole row -" << m_file.errorString();
+    return false;
+}
+
 void UploadFile::close() {
     m_file.close();
 }

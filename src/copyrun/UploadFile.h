@@ -24,6 +24,11 @@ public:
     /// open, an earlier write failed, or this one fails.
     [[nodiscard]] bool append(const QString& text);
 
+    /// How many bytes the file holds.
+    qint64 size() const { return m_file.size(); }
+    /// Cuts the file back to size bytes (the end of its last whole row) after a failed append.
+    [[nodiscard]] bool cutBackTo(qint64 size);
+
     void close();
     bool isOpen() const { return m_file.isOpen(); }
     QString path() const { return m_file.fileName(); }

@@ -5,6 +5,8 @@
 #include "copyrun/PaipaiCsv.h"
 #include "copyrun/TitleAdjustments.h"
 #include "images/PictureFileName.h"
+#include "support/FileSizeLimit.h"
+#include "support/Files.h"
 #include "support/RecordingFrontend.h"
 #include "support/SandboxServer.h"
 #include "urls/UrlEntry.h"
@@ -126,6 +128,12 @@ class TestCopyRun : public QObject {
         for (const QJsonObject& item : items) {
             list.append(urls::MakeEntry(item[u"id"_s].toString(), QString()));
         }
+    }
+
+    copyrun::CopyRunSettings RelativeSettings(const QString& csvPath) const {
+        copyrun::CopyRunSettings settings = m_settings;
+        settings.options.csvPath = csvPath;
+        return settings;
     }
 
     copyrun::CopyRunSettings SettingsFor(const QString& csvName, app::OutputFormat format) {
@@ -488,11 +496,81 @@ private Q_SLOTS:
         QVERIFY(summary.started && !summary.completed);
         QCOMPARE(list.selectedRows(), QList<int>{0});
         QCOMPARE(TaobaoLines(m_folder.filePath(u"full.csv"_s)).size(), 3);
-        QCOMPARE(frontend.progress.last(), u"下载完成,共下载2个，成功下载0个，下载失败1个"_s);
+        QCOMPARE(summary.unhandled, 2);
+        QCOMPARE(summary.unlisted, 2);
+        QCOMPARE(frontend.progress.last(),
+                 u"下载已停止,共2个，成功下载0个，下载失败0个，未处理2个"_s);
         QCOMPARE(frontend.messages,
-                 QStringList{u"无法写入%1（No space left on device），下载已停止"_s.arg(
-                     QDir::toNativeSeparators(failureList))});
+                 QStringList{u"无法写入%1（No space left on device），下载已停止。另有2个商品没有"
+                             u"处理，也没能写入未下载成功的商品网址.txt"_s.arg(
+                                 QDir::toNativeSeparators(failureList))});
         QCOMPARE(frontend.commandEnabled, ControlsAfterARun());
+    }
+
+    // A disk that fills up in the middle of a row: the row goes, the products not handled are
+    // listed for another run, and the end says the run stopped.
+    void uploadFileFillingUp_keepsWholeRowsAndListsTheRest() {
+        const QJsonObject item = shopItems(ordinaryShop).first();
+        const auto copy = [&](int times, const QString& csvName,
+                              testing::RecordingFrontend& frontend) {
+            urls::UrlList list;
+            Fill(list, QList<QJsonObject>(times, item));
+            copyrun::CopyRunSettings settings =
+                SettingsFor(csvName, app::OutputFormat::TaobaoAssistant);
+            // Description pictures would be lost to the size limit and change the row.
+            settings.options.skipDescriptionPictures = true;
+            return copyrun::CopyRun(list, settings, frontend);
+        };
+        testing::RecordingFrontend unlimited;
+        QVERIFY(copy(0, u"header.csv"_s, unlimited).completed);
+        QVERIFY(copy(1, u"one.csv"_s, unlimited).completed);
+        const qint64 header = QFileInfo(m_folder.filePath(u"header.csv"_s)).size();
+        const qint64 row = QFileInfo(m_folder.filePath(u"one.csv"_s)).size() - header;
+        QVERIFY(row > 100);
+
+        testing::RecordingFrontend frontend;
+        copyrun::CopyRunSummary summary;
+        {
+            testing::FileSizeLimit limit(header + row + row / 2);
+            QVERIFY(limit.set());
+            summary = copy(3, u"one.csv"_s, frontend);
+        }
+        QVERIFY(summary.started && !summary.completed);
+        QCOMPARE(summary.copied, 1);
+        QCOMPARE(summary.unhandled, 2);
+        QCOMPARE(summary.unlisted, 0);
+        const QString failures = summary.folders.failureList;
+        QCOMPARE(
+            testing::ReadBytes(failures),
+            web::ToGbk(QString(FailureLine(item[u"id"_s].toString()) + u"\r\n"_s).repeated(2)));
+        // The upload file holds exactly the first row, as a run of that product alone writes it.
+        QCOMPARE(QFileInfo(summary.folders.csvPath).size(), header + row);
+        QCOMPARE(frontend.progress.last(),
+                 u"下载已停止,共3个，成功下载1个，下载失败0个，未处理2个"_s);
+        QCOMPARE(frontend.messages.size(), 1);
+        QVERIFY2(
+            frontend.messages.first().endsWith(
+                u"下载已停止。未处理的2个商品网址已写入未下载成功的商品网址.txt，可用‘导入网址’重新导入"_s),
+            qPrintable(frontend.messages.first()));
+    }
+
+    // A relative path is resolved once: the upload file, the pictures and the references in the
+    // rows all lie below the working folder.
+    void relativeCsvPath_everythingFollowsOneFolder() {
+        const QString working = QDir::currentPath();
+        QVERIFY(QDir::setCurrent(m_folder.path()));
+        const QJsonObject item = shopItems(ordinaryShop).first();
+        urls::UrlList list;
+        Fill(list, {item});
+        testing::RecordingFrontend frontend;
+        const copyrun::CopyRunSummary summary =
+            copyrun::CopyRun(list, RelativeSettings(u"rel/out/shop.csv"_s), frontend);
+        QVERIFY(QDir::setCurrent(working));
+        const QString folder = m_folder.filePath(u"rel/out"_s);
+        QCOMPARE(summary.folders.csvPath, folder + u"/shop.csv"_s);
+        QVERIFY(QFileInfo::exists(folder + u"/shop.csv"_s));
+        QCOMPARE(summary.folders.pictureFolder, folder + u"/shop"_s);
+        QVERIFY(UploadText(folder + u"/shop.csv"_s).contains(u"FILE:///"_s + folder + u"/shop/"_s));
     }
 
     void emptyList_writesTheHeaderAlone() {

@@ -405,25 +405,35 @@ private Q_SLOTS:
     void runFolders_data() {
         QTest::addColumn<QString>("programFolder");
         QTest::addColumn<QString>("csvPath");
+        QTest::addColumn<QString>("uploadFile");
         QTest::addColumn<QString>("pictureFolder");
         QTest::addColumn<QString>("failureList");
-        QTest::newRow("windows folder") << u"/tool"_s << u"D:\\out\\shop.csv"_s << u"D:\\out/shop"_s
-                                        << u"D:\\out/shop/未下载成功的商品网址.txt"_s;
-        QTest::newRow("no folder: the program's") << u"/tool"_s << u"shop.csv"_s << u"/tool/shop"_s
-                                                  << u"/tool/shop/未下载成功的商品网址.txt"_s;
+        QTest::newRow("windows folder")
+            << u"/tool"_s << u"D:\\out\\shop.csv"_s << u"D:\\out\\shop.csv"_s << u"D:\\out/shop"_s
+            << u"D:\\out/shop/未下载成功的商品网址.txt"_s;
+        QTest::newRow("no folder: the program's")
+            << u"/tool"_s << u"shop.csv"_s << u"/tool/shop.csv"_s << u"/tool/shop"_s
+            << u"/tool/shop/未下载成功的商品网址.txt"_s;
         QTest::newRow("no folder, program at a drive root")
-            << u"D:\\"_s << u"shop.csv"_s << u"D:/shop"_s << u"D:/shop/未下载成功的商品网址.txt"_s;
-        QTest::newRow("root folder")
-            << u"/tool"_s << u"/shop.csv"_s << u"/shop"_s << u"/shop/未下载成功的商品网址.txt"_s;
+            << u"D:\\"_s << u"shop.csv"_s << u"D:/shop.csv"_s << u"D:/shop"_s
+            << u"D:/shop/未下载成功的商品网址.txt"_s;
+        QTest::newRow("root folder") << u"/tool"_s << u"/shop.csv"_s << u"/shop.csv"_s << u"/shop"_s
+                                     << u"/shop/未下载成功的商品网址.txt"_s;
+        const QString working = QDir::currentPath();
+        QTest::newRow("relative folder: the working folder's")
+            << u"/tool"_s << u"out/shop.csv"_s << working + u"/out/shop.csv"_s
+            << working + u"/out/shop"_s << working + u"/out/shop/未下载成功的商品网址.txt"_s;
     }
     void runFolders() {
         QFETCH(QString, programFolder);
         QFETCH(QString, csvPath);
+        QFETCH(QString, uploadFile);
         QFETCH(QString, pictureFolder);
         QFETCH(QString, failureList);
         web::SetProgramFolder(programFolder);
         const copyrun::RunFolders folders = copyrun::RunFoldersFor(csvPath);
         web::SetProgramFolder(QString());
+        QCOMPARE(folders.csvPath, uploadFile);
         QCOMPARE(folders.pictureFolder, pictureFolder);
         QCOMPARE(folders.pictureFolderName, u"shop"_s);
         QCOMPARE(folders.failureList, failureList);
