@@ -1,6 +1,8 @@
 // The product title's clean-up and the folder name made from it.
 #include "copyrun/TitleAdjustments.h"
 
+#include "web/TextMarkers.h"
+
 #include <QRegularExpression>
 
 using namespace Qt::StringLiterals;
@@ -10,7 +12,7 @@ namespace copyrun {
 namespace {
 
 QString FolderNameFrom(const QString& text) {
-    QString name = StripNameChars(text.left(58));
+    QString name = StripNameChars(web::CutToLength(text, 58));
     name.remove(u' ');
     return name;
 }

@@ -13,10 +13,10 @@ QString StripNameChars(const QString& text);
 /// shortened.
 QString CleanTitle(const QString& title);
 
-/// The title folder's name: the first 58 characters of the cleaned title without name characters
-/// and blanks. A name that is empty, "." or "..", a reserved device name or that ends in a dot
-/// gives way to itemId (cleaned the same way; "" if that is unusable too), so the folder always
-/// lies inside the picture folder.
+/// The title folder's name: the first 58 characters of the cleaned title (57 when the 58th is the
+/// first half of a surrogate pair) without name characters and blanks. A name that is empty, "."
+/// or "..", a reserved device name or that ends in a dot gives way to itemId (cleaned the same
+/// way; "" if that is unusable too), so the folder always lies inside the picture folder.
 QString TitleFolderName(const QString& cleanedTitle, const QString& itemId);
 
 } // namespace copyrun

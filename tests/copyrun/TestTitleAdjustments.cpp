@@ -46,6 +46,10 @@ private Q_SLOTS:
         QTest::newRow("cut before stripping") << QString(57, u'/') + u"ab"_s << u"a"_s;
         QTest::newRow("blanks count in the 58") << QString(56, u' ') + u"abc"_s << u"ab"_s;
         QTest::newRow("question mark stays") << u"真的?"_s << u"真的?"_s;
+        QTest::newRow("a pair at the cut falls away whole")
+            << QString(57, u'甲') + u"\U0001F600"_s << QString(57, u'甲');
+        QTest::newRow("a pair within the 58 stays")
+            << QString(56, u'甲') + u"\U0001F600乙"_s << QString(56, u'甲') + u"\U0001F600"_s;
         QTest::newRow("inner dots stay") << u"v1.0版"_s << u"v1.0版"_s;
         QTest::newRow("device-like but not reserved") << u"CONSOLE"_s << u"CONSOLE"_s;
         QTest::newRow("COM0 is not reserved") << u"COM0"_s << u"COM0"_s;
