@@ -32,11 +32,9 @@ bool IsUsableName(const QString& name) {
 } // namespace
 
 QString StripNameChars(const QString& text) {
+    static const QString refused = u"\\/:|*<#>&\"?"_s;
     QString stripped = text;
-    for (const QChar c :
-         {u'\\', u'/', u':', u'|', u'*', u'<', u'#', u'>', u'&', u'"', u'\t', u'\n', u'\r'}) {
-        stripped.remove(c);
-    }
+    stripped.removeIf([](QChar c) { return web::IsControlCharacter(c) || refused.contains(c); });
     return stripped;
 }
 

@@ -5,8 +5,9 @@
 
 namespace copyrun {
 
-/// text without the characters a file name cannot hold: \ / : | * < # > & " tab, line feed and
-/// carriage return. Everything else ("?" too) stays.
+/// text without the characters a file name cannot hold: \ / : | * < # > & " ? and the control
+/// characters U+0000 to U+001F and U+007F (tab, line feed and carriage return among them).
+/// Everything else stays.
 QString StripNameChars(const QString& text);
 
 /// title with every ASCII comma turned into a blank and every middle dot "·" removed; never

@@ -42,6 +42,10 @@ QString CutToLength(const QString& text, qsizetype n) {
     return text.left(splitsPair ? n - 1 : n);
 }
 
+bool IsControlCharacter(QChar c) {
+    return c.unicode() < 0x20 || c.unicode() == 0x7F;
+}
+
 QString RemoveAll(QString text, const QString& piece) {
     if (!piece.isEmpty()) {
         text.remove(piece);

@@ -20,6 +20,9 @@ QString TrimBlanks(const QString& text);
 /// between the two halves of a surrogate pair falls before the pair, so no half is left alone.
 QString CutToLength(const QString& text, qsizetype n);
 
+/// True for the control characters U+0000 to U+001F and U+007F.
+bool IsControlCharacter(QChar c);
+
 /// Every occurrence of piece removed (left to right, no rescan); an empty piece changes nothing.
 QString RemoveAll(QString text, const QString& piece);
 
