@@ -2,6 +2,7 @@
 #include "copyrun/AnsiWidth.h"
 
 #include "web/Gbk.h"
+#include "web/TextMarkers.h"
 
 namespace copyrun {
 
@@ -32,19 +33,17 @@ int AnsiWidth(const QString& text) {
 }
 
 QString CutToAnsiWidth(const QString& text, int w) {
-    QString result;
-    int counter = 1;
-    for (const QChar c : text) {
-        if (counter > w) {
-            break;
-        }
-        result += c;
-        counter += Width(c, 249);
+    qsizetype taken = 0;
+    for (int counter = 1; taken < text.size() && counter <= w; ++taken) {
+        counter += Width(text.at(taken), 249);
     }
+    QString result = web::CutToLength(text, taken);
     if (AnsiWidth(result) - w == 1) {
-        // A lone character has no neighbour to give up; it goes itself.
+        // A lone character has no neighbour to give up; it goes itself. Half a pair is no
+        // character of its own and never goes alone.
         const qsizetype secondToLast = result.size() - 2;
-        if (secondToLast >= 0 && Width(result.at(secondToLast), 249) == 1) {
+        if (secondToLast >= 0 && !result.at(secondToLast).isSurrogate() &&
+            Width(result.at(secondToLast), 249) == 1) {
             result.remove(secondToLast, 1);
         } else {
             result.chop(1);

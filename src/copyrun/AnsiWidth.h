@@ -11,7 +11,8 @@ int AnsiWidth(const QString& text);
 
 /// The longest start of text that fits width w GBK bytes by the cutting rule (single bytes 1 to
 /// 249 count 1, all else 2); when the cut overshoots by one byte, a single-byte character before
-/// the last is dropped, else the last. w <= 0 gives "".
+/// the last is dropped, else the last. A cut that would fall between the two halves of a
+/// surrogate pair falls before the pair, and a half is never dropped alone. w <= 0 gives "".
 QString CutToAnsiWidth(const QString& text, int w);
 
 } // namespace copyrun

@@ -1,6 +1,8 @@
 // The product title's clean-up and the folder name made from it.
 #include "copyrun/TitleAdjustments.h"
 
+#include "web/TextMarkers.h"
+
 #include <QRegularExpression>
 
 using namespace Qt::StringLiterals;
@@ -10,7 +12,7 @@ namespace copyrun {
 namespace {
 
 QString FolderNameFrom(const QString& text) {
-    QString name = StripNameChars(text.left(58));
+    QString name = StripNameChars(web::CutToLength(text, 58));
     name.remove(u' ');
     return name;
 }
@@ -30,11 +32,9 @@ bool IsUsableName(const QString& name) {
 } // namespace
 
 QString StripNameChars(const QString& text) {
+    static const QString refused = u"\\/:|*<#>&\"?"_s;
     QString stripped = text;
-    for (const QChar c :
-         {u'\\', u'/', u':', u'|', u'*', u'<', u'#', u'>', u'&', u'"', u'\t', u'\n', u'\r'}) {
-        stripped.remove(c);
-    }
+    stripped.removeIf([](QChar c) { return web::IsControlCharacter(c) || refused.contains(c); });
     return stripped;
 }
 

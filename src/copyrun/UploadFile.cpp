@@ -2,6 +2,7 @@
 #include "copyrun/UploadFile.h"
 
 #include "copyrun/Log.h"
+#include "web/TextMarkers.h"
 
 using namespace Qt::StringLiterals;
 
@@ -62,10 +63,13 @@ bool UploadFile::fail(const QString& reason) {
 }
 
 QString UploadCell(const QString& cell) {
-    QString text = cell;
-    for (QChar& unit : text) {
+    QString text;
+    text.reserve(cell.size());
+    for (const QChar unit : cell) {
         if (unit == u'\t' || unit == u'\r' || unit == u'\n') {
-            unit = u' ';
+            text += u' ';
+        } else if (!web::IsControlCharacter(unit)) {
+            text += unit;
         }
     }
     if (text.contains(u',')) {

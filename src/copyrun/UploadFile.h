@@ -43,8 +43,9 @@ private:
 };
 
 /// A cell as both upload files write it: tabs, carriage returns and line feeds become blanks, since
-/// they would split the row; a cell that holds an ASCII comma is wrapped in double quotes (quotes
-/// inside are left as they are).
+/// they would split the row, and the other control characters (U+0000 to U+001F, U+007F) are
+/// removed; a cell that holds an ASCII comma is wrapped in double quotes (quotes inside are left
+/// as they are).
 QString UploadCell(const QString& cell);
 
 } // namespace copyrun

@@ -31,6 +31,21 @@ QString TrimBlanks(const QString& text) {
     return text.mid(begin, end - begin);
 }
 
+QString CutToLength(const QString& text, qsizetype n) {
+    if (n <= 0) {
+        return {};
+    }
+    if (n >= text.size()) {
+        return text;
+    }
+    const bool splitsPair = text.at(n - 1).isHighSurrogate() && text.at(n).isLowSurrogate();
+    return text.left(splitsPair ? n - 1 : n);
+}
+
+bool IsControlCharacter(QChar c) {
+    return c.unicode() < 0x20 || c.unicode() == 0x7F;
+}
+
 QString RemoveAll(QString text, const QString& piece) {
     if (!piece.isEmpty()) {
         text.remove(piece);

@@ -16,6 +16,13 @@ bool IsBlank(const QString& text);
 /// text without leading and trailing U+0020 blanks; tabs and line breaks stay.
 QString TrimBlanks(const QString& text);
 
+/// The first n units of text (all of it when n is larger, "" when n <= 0); a cut that would fall
+/// between the two halves of a surrogate pair falls before the pair, so no half is left alone.
+QString CutToLength(const QString& text, qsizetype n);
+
+/// True for the control characters U+0000 to U+001F and U+007F.
+bool IsControlCharacter(QChar c);
+
 /// Every occurrence of piece removed (left to right, no rescan); an empty piece changes nothing.
 QString RemoveAll(QString text, const QString& piece);
 

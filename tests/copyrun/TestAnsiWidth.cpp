@@ -42,6 +42,10 @@ private Q_SLOTS:
         QTest::newRow("width 0") << u"abc"_s << 0 << QString();
         QTest::newRow("empty text") << QString() << 4 << QString();
         QTest::newRow("one double byte into 1 leaves nothing") << u"中文"_s << 1 << QString();
+        QTest::newRow("a cut between the halves of a pair falls before it")
+            << u"a\U0001F600b"_s << 2 << u"a"_s;
+        QTest::newRow("overshoot never drops half a pair")
+            << u"\U0001F600中"_s << 3 << u"\U0001F600"_s;
     }
     void cutToAnsiWidth() {
         QFETCH(QString, text);

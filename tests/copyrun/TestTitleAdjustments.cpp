@@ -14,7 +14,9 @@ private Q_SLOTS:
         QTest::addColumn<QString>("expected");
         QTest::newRow("every removed character")
             << u"a\\b/c:d|e*f<g#h>i&j\"k\tl\nm\rn"_s << u"abcdefghijklmn"_s;
-        QTest::newRow("question mark, dot, blank and quote stay") << u"a? b.c'"_s << u"a? b.c'"_s;
+        QTest::newRow("question mark") << u"a?b"_s << u"ab"_s;
+        QTest::newRow("control characters") << u"a\0b\001c\037d\177e"_s << u"abcde"_s;
+        QTest::newRow("dot, blank and quote stay") << u"a b.c'"_s << u"a b.c'"_s;
         QTest::newRow("chinese stays") << u"手机/平板"_s << u"手机平板"_s;
     }
     void stripNameChars() {
@@ -45,12 +47,18 @@ private Q_SLOTS:
             << QString(58, u'甲') + QString(12, u'乙') << QString(58, u'甲');
         QTest::newRow("cut before stripping") << QString(57, u'/') + u"ab"_s << u"a"_s;
         QTest::newRow("blanks count in the 58") << QString(56, u' ') + u"abc"_s << u"ab"_s;
-        QTest::newRow("question mark stays") << u"真的?"_s << u"真的?"_s;
+        QTest::newRow("question mark goes") << u"真的?"_s << u"真的"_s;
+        QTest::newRow("control characters go") << u"新\0款\037手机\177"_s << u"新款手机"_s;
+        QTest::newRow("a pair at the cut falls away whole")
+            << QString(57, u'甲') + u"\U0001F600"_s << QString(57, u'甲');
+        QTest::newRow("a pair within the 58 stays")
+            << QString(56, u'甲') + u"\U0001F600乙"_s << QString(56, u'甲') + u"\U0001F600"_s;
         QTest::newRow("inner dots stay") << u"v1.0版"_s << u"v1.0版"_s;
         QTest::newRow("device-like but not reserved") << u"CONSOLE"_s << u"CONSOLE"_s;
         QTest::newRow("COM0 is not reserved") << u"COM0"_s << u"COM0"_s;
         QTest::newRow("only stripped characters") << u"/:*<>|"_s << u"100123"_s;
         QTest::newRow("only blanks") << u"   "_s << u"100123"_s;
+        QTest::newRow("only control characters") << u"\001\t\177"_s << u"100123"_s;
         QTest::newRow("empty") << QString() << u"100123"_s;
         QTest::newRow("dot") << u"."_s << u"100123"_s;
         QTest::newRow("dot dot") << u".."_s << u"100123"_s;

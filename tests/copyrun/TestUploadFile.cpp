@@ -112,6 +112,7 @@ private Q_SLOTS:
         QTest::newRow("tab") << u"a\tb"_s << u"a b"_s;
         QTest::newRow("CR LF, each a blank") << u"a\r\nb"_s << u"a  b"_s;
         QTest::newRow("line break and comma") << u"a,\nb"_s << u"\"a, b\""_s;
+        QTest::newRow("other control characters go") << u"a\0b\001c\037d\177e"_s << u"abcde"_s;
     }
     void uploadCell() {
         QFETCH(QString, cell);

@@ -1,4 +1,4 @@
-// Marker extraction, cleaning, entity and reference decoding, UTF-8 percent encoding.
+// Marker extraction, cuts, cleaning, entity and reference decoding, UTF-8 percent encoding.
 #include "web/TextMarkers.h"
 
 #include <QTest>
@@ -14,6 +14,27 @@ private Q_SLOTS:
         QCOMPARE(web::FindMarker(QString(), QString()), -1);
         QCOMPARE(web::FindMarker(QString(), u"a"_s), -1);
         QCOMPARE(web::FindMarker(u"abcabc"_s, u"c"_s, 3), 5);
+    }
+
+    void cutToLength_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("n");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("plain") << u"abcdef"_s << 3 << u"abc"_s;
+        QTest::newRow("between the halves of a pair") << u"ab\U0001F600c"_s << 3 << u"ab"_s;
+        QTest::newRow("after a pair") << u"ab\U0001F600c"_s << 4 << u"ab\U0001F600"_s;
+        QTest::newRow("pair at the very start") << u"\U0001F600"_s << 1 << QString();
+        QTest::newRow("a lone high half is no pair")
+            << u"a"_s + QChar(char16_t(0xD800)) + u"b"_s << 2 << u"a"_s + QChar(char16_t(0xD800));
+        QTest::newRow("longer than the text") << u"ab"_s << 5 << u"ab"_s;
+        QTest::newRow("zero") << u"ab"_s << 0 << QString();
+        QTest::newRow("negative") << u"ab"_s << -1 << QString();
+    }
+    void cutToLength() {
+        QFETCH(QString, text);
+        QFETCH(int, n);
+        QFETCH(QString, expected);
+        QCOMPARE(web::CutToLength(text, n), expected);
     }
 
     void textAfterMarkers_data() {
