@@ -125,7 +125,8 @@ Location SplitLocation(QString location, const QString& shopLocation) {
         const QString firstThree = location.left(3);
         const qsizetype provinceLength =
             (firstThree == u"黑龙江"_s || firstThree == u"内蒙古"_s) ? 3 : 2;
-        result = {location.left(provinceLength), location.mid(provinceLength)};
+        const QString province = web::CutToLength(location, provinceLength);
+        result = {province, location.mid(province.size())};
         // A city-level region (a municipality) is its own city.
         if (provinceLength == 2 && web::IsBlank(result.city)) {
             result.city = result.province;

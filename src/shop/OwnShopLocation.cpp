@@ -15,8 +15,8 @@ QString SplitShopLocation(const QString& location) {
     if (head == u"黑龙江"_s || head == u"内蒙古"_s) {
         return head + u'/' + location.mid(3);
     }
-    const QString province = location.left(2);
-    const QString city = location.mid(2);
+    const QString province = web::CutToLength(location, 2);
+    const QString city = location.mid(province.size());
     return province + u'/' + (web::IsBlank(city) ? province : city);
 }
 

@@ -142,7 +142,9 @@ QString ReferenceCharacter(const QString& number) {
         return {};
     }
     const int code = QStringView(number).mid(first).toInt();
-    return code <= 0xFFFF ? QString(QChar(static_cast<char16_t>(code))) : QString();
+    // Half of a surrogate pair on its own is no character; it would break every name made of it.
+    const bool surrogate = code >= 0xD800 && code <= 0xDFFF;
+    return code <= 0xFFFF && !surrogate ? QString(QChar(static_cast<char16_t>(code))) : QString();
 }
 
 } // namespace

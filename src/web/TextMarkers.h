@@ -45,8 +45,9 @@ QString CleanField(const QString& text);
 /// The eleven named references of JD pages, in their fixed order.
 QString DecodeEntities(QString text);
 
-/// Decimal references "&#n;" up to 65535 become their character; larger or non-decimal numbers
-/// vanish. An "&#" without a ";" after it stays as it is and decoding ends there.
+/// Decimal references "&#n;" up to 65535 become their character; larger or non-decimal numbers,
+/// and the halves of surrogate pairs (55296 to 57343), vanish. An "&#" without a ";" after it stays
+/// as it is and decoding ends there.
 QString DecodeCharacterReferences(QString text);
 
 /// The UTF-8 bytes of one 16-bit unit on its own (a surrogate gives three bytes).

@@ -281,6 +281,8 @@ private Q_SLOTS:
             << u"浙江杭州"_s << u"上海"_s << u"浙江"_s << u"杭州"_s;
         QTest::newRow("blank shop location ignored")
             << u"浙江杭州"_s << u"  "_s << u"浙江"_s << u"杭州"_s;
+        QTest::newRow("a pair at the cut stays whole")
+            << u"浙😀杭州"_s << QString() << u"浙"_s << u"😀杭州"_s;
     }
     void splitLocation() {
         QFETCH(QString, location);

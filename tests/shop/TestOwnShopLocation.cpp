@@ -14,6 +14,7 @@ private Q_SLOTS:
         QTest::addColumn<QString>("split");
         QTest::newRow("province and city") << u"广东深圳"_s << u"广东/深圳"_s;
         QTest::newRow("municipality") << u"北京"_s << u"北京/北京"_s;
+        QTest::newRow("a pair at the cut stays whole") << u"浙😀杭州"_s << u"浙/😀杭州"_s;
         QTest::newRow("Heilongjiang") << u"黑龙江哈尔滨"_s << u"黑龙江/哈尔滨"_s;
         QTest::newRow("Inner Mongolia") << u"内蒙古包头"_s << u"内蒙古/包头"_s;
         QTest::newRow("city with its suffix") << u"浙江杭州市"_s << u"浙江/杭州市"_s;

@@ -120,6 +120,7 @@ private Q_SLOTS:
         QTest::newRow("semicolon last") << u"x&#65288;"_s << u"x（"_s;
         QTest::newRow("two blanks") << u"&#32;&#32;"_s << u"  "_s;
         QTest::newRow("too large vanishes") << u"a&#65536;b"_s << u"ab"_s;
+        QTest::newRow("half of a pair vanishes") << u"a&#55357;b&#57343;c"_s << u"abc"_s;
         QTest::newRow("leading zeros") << u"&#0000000065;&#00065536;"_s << u"A"_s;
         QTest::newRow("empty number vanishes") << u"a&#;b"_s << u"ab"_s;
         QTest::newRow("hexadecimal vanishes") << u"a&#x4E2D;b"_s << u"ab"_s;
