@@ -62,8 +62,9 @@ QString Download(const QString& address, const QString& target, bool storesAnyAn
     }
 
     const Attempt attempt = GetTwice(QUrl(requested), CurrentWaitLimits().longWait);
-    if (const QString shortfall = attempt.shortfall(); !shortfall.isEmpty()) {
-        qCWarning(lcWeb).noquote() << "gave up downloading" << requested << "-" << shortfall;
+    if (attempt.shortfall() != Shortfall::None) {
+        qCWarning(lcWeb).noquote()
+            << "gave up downloading" << requested << "-" << attempt.shortfallText();
         return {};
     }
     QString result;

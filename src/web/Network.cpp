@@ -64,14 +64,33 @@ QNetworkAccessManager& Client() {
     return *clients.localData();
 }
 
-QString Attempt::shortfall() const {
+Shortfall Attempt::shortfall() const {
+    if (refusal != Shortfall::None) {
+        return refusal;
+    }
     if (!complete) {
-        return u"no answer in time"_s;
+        return Shortfall::NoAnswer;
     }
     if (transportError) {
-        return errorText.isEmpty() ? u"the connection failed"_s : errorText;
+        return Shortfall::ConnectionFailed;
     }
-    return body.isEmpty() ? u"an empty answer"_s : QString();
+    return body.isEmpty() ? Shortfall::EmptyAnswer : Shortfall::None;
+}
+
+QString Attempt::shortfallText() const {
+    switch (shortfall()) {
+    case Shortfall::None:
+        return {};
+    case Shortfall::NoAnswer:
+        return u"no answer in time"_s;
+    case Shortfall::EmptyAnswer:
+        return u"an empty answer"_s;
+    case Shortfall::ConnectionFailed:
+    case Shortfall::TooLarge:
+    case Shortfall::NotHttp:
+        break;
+    }
+    return errorText.isEmpty() ? u"the connection failed"_s : errorText;
 }
 
 bool IsHttpAddress(const QUrl& url) {
@@ -83,6 +102,7 @@ Attempt GetOnce(const QUrl& url, std::chrono::milliseconds limit) {
     if (!IsHttpAddress(url)) {
         attempt.complete = true;
         attempt.transportError = true;
+        attempt.refusal = Shortfall::NotHttp;
         attempt.errorText = u"not an http address"_s;
         return attempt;
     }
@@ -137,9 +157,11 @@ Attempt GetOnce(const QUrl& url, std::chrono::milliseconds limit) {
         // A refusal is a failed connection, even when the whole answer had come already.
         if (refusedRedirect) {
             attempt.transportError = true;
+            attempt.refusal = Shortfall::NotHttp;
             attempt.errorText = u"redirected to an address that is not http"_s;
         } else if (tooLarge) {
             attempt.transportError = true;
+            attempt.refusal = Shortfall::TooLarge;
             attempt.errorText = u"an answer larger than %1 bytes"_s.arg(MaxAnswerBytes);
         } else {
             attempt.errorText = reply->errorString();

@@ -40,6 +40,9 @@ inline constexpr qint64 MaxAnswerBytes = 16 * 1024 * 1024;
 /// read local files.
 bool IsHttpAddress(const QUrl& url);
 
+/// Why a request brought nothing to read.
+enum class Shortfall { None, NoAnswer, ConnectionFailed, EmptyAnswer, TooLarge, NotHttp };
+
 /// One GET attempt waited for in a local event loop, so the window keeps painting. An address
 /// that is not http, a redirect to one, or an answer above MaxAnswerBytes ends the attempt with a
 /// transport error.
@@ -53,9 +56,12 @@ struct Attempt {
     QUrl finalUrl;          ///< where HTTP redirects led
     QByteArray contentType; ///< the answer's Content-Type header, as sent
 
-    /// Why the attempt brought no body to read (no answer in time, the transport's error, an
-    /// empty answer); "" when it did.
-    QString shortfall() const;
+    Shortfall refusal = Shortfall::None; ///< NotHttp or TooLarge when the program refused it
+
+    /// Why the attempt brought no body to read; None when it did.
+    Shortfall shortfall() const;
+    /// The same in words for the log, with the transport's own error text; "" when it did.
+    QString shortfallText() const;
 };
 
 Attempt GetOnce(const QUrl& url, std::chrono::milliseconds limit);

@@ -24,8 +24,9 @@ bool IsFetchable(const QString& address) {
 // Two attempts at address; a fetch that brings no page is logged with its reason.
 Attempt Fetch(const QString& address, WaitMode waitMode) {
     const Attempt attempt = GetTwice(QUrl(TrimBlanks(address)), LimitOf(waitMode));
-    if (const QString shortfall = attempt.shortfall(); !shortfall.isEmpty()) {
-        qCWarning(lcWeb).noquote() << "gave up fetching" << address << "-" << shortfall;
+    if (attempt.shortfall() != Shortfall::None) {
+        qCWarning(lcWeb).noquote()
+            << "gave up fetching" << address << "-" << attempt.shortfallText();
     }
     return attempt;
 }
@@ -57,11 +58,15 @@ QString DecodePage(const Attempt& attempt) {
 } // namespace
 
 QString FetchPage(const QString& address, WaitMode waitMode) {
+    return FetchPageReporting(address, waitMode).text;
+}
+
+FetchedPage FetchPageReporting(const QString& address, WaitMode waitMode) {
     if (!IsFetchable(address)) {
-        return {};
+        return {QString(), Shortfall::NotHttp};
     }
     const Attempt attempt = Fetch(address, waitMode);
-    return attempt.complete ? DecodePage(attempt) : QString();
+    return {attempt.complete ? DecodePage(attempt) : QString(), attempt.shortfall()};
 }
 
 Utf8Page FetchPageUtf8(const QString& address, WaitMode waitMode) {

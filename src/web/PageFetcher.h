@@ -14,6 +14,15 @@ namespace web {
 /// within two attempts of the wait mode's limit, an empty body). The HTTP status is not looked at.
 QString FetchPage(const QString& address, WaitMode waitMode);
 
+/// A page as FetchPage reads it, and why nothing came when that is so.
+struct FetchedPage {
+    QString text;
+    Shortfall shortfall = Shortfall::None;
+};
+
+/// FetchPage that also tells why it gave nothing (an address that is not http is NotHttp).
+FetchedPage FetchPageReporting(const QString& address, WaitMode waitMode);
+
 /// The outcome of a UTF-8 fetch: a failed request must be handled by the caller, who abandons
 /// the step that was fetching.
 struct [[nodiscard]] Utf8Page {
