@@ -25,6 +25,8 @@ public:
     /// The chosen path, or "" when the user cancelled.
     virtual QString chooseFile(const FileRequest& request) = 0;
     virtual void selectEntry(int index) = 0;
+    /// A product the run could not copy, with why in the user's words.
+    virtual void reportFailure(const QString& entry, const QString& reason) = 0;
     /// command is the control's window name, such as "Command12".
     virtual void setCommandEnabled(const QString& command, bool enabled) = 0;
     virtual void openInBrowser(const QString& address) = 0;

@@ -66,7 +66,11 @@ int RunItem(const QStringList& arguments) {
     for (const QString& piece : product.downloadList) {
         Out() << u"download: "_s << piece << u'\n';
     }
-    return copyrun::IsCopied(product.cells) ? Success : Failure;
+    if (const QString reason = copyrun::FailureReason(product); !reason.isEmpty()) {
+        Err() << u"not copied: "_s << reason << u'\n';
+        return Failure;
+    }
+    return Success;
 }
 
 } // namespace cli

@@ -19,6 +19,10 @@ void ConsoleFrontend::setProgress(const QString& text) {
     }
 }
 
+void ConsoleFrontend::reportFailure(const QString& entry, const QString& reason) {
+    m_progress << u"not copied: "_s << entry << u" ("_s << reason << u')' << Qt::endl;
+}
+
 void ConsoleFrontend::showMessage(const QString& text) {
     m_messages << text << Qt::endl;
 }

@@ -21,6 +21,7 @@ public:
     bool askOkCancel(const QString& text) override;
     QString chooseFile(const app::FileRequest& request) override;
     void selectEntry(int) override {}
+    void reportFailure(const QString& entry, const QString& reason) override;
     void setCommandEnabled(const QString&, bool) override {}
     void openInBrowser(const QString& address) override;
 

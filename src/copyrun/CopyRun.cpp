@@ -67,12 +67,14 @@ class RunOutput {
 public:
     explicit RunOutput(const app::RunOptions& options) : m_options(options) {}
 
-    /// The failure list, then the upload file with its byte order mark and header. The header
-    /// goes in at once, so a run over an empty list leaves it too.
+    /// The failure list and its reasons, then the upload file with its byte order mark and
+    /// header. The header goes in at once, so a run over an empty list leaves it too.
     bool create(const RunFolders& folders) {
         if (!m_failures.open(folders.failureList)) {
             return failuresFailed();
         }
+        // Without the reasons the run still has everything it must keep; the log says why.
+        static_cast<void>(m_reasons.open(folders.reasonsFile));
         m_csvPath = folders.csvPath;
         const bool paipai = m_options.outputFormat == app::OutputFormat::Paipai;
         return (m_upload.create(m_csvPath) &&
@@ -95,8 +97,14 @@ public:
         return uploadFailed();
     }
 
-    bool writeFailure(const QString& id) {
-        return m_failures.writeLine(urls::UrlFileLine(id)) || failuresFailed();
+    /// The product's address in the failure list, with reason beside it in the reasons file.
+    bool writeFailure(const QString& id, const QString& reason) {
+        const QString line = urls::UrlFileLine(id);
+        if (!m_failures.writeLine(line)) {
+            return failuresFailed();
+        }
+        static_cast<void>(m_reasons.writeLine(line + u'\t' + reason));
+        return true;
     }
 
     QString failedPath() const { return QDir::toNativeSeparators(m_failedPath); }
@@ -105,6 +113,7 @@ public:
     void close() {
         m_upload.close();
         m_failures.close();
+        m_reasons.close();
     }
 
 private:
@@ -122,6 +131,7 @@ private:
     QString m_csvPath;
     UploadFile m_upload;
     urls::UrlFileWriter m_failures;
+    urls::UrlFileWriter m_reasons;
     QString m_failedPath;
     QString m_failure;
 };
@@ -145,7 +155,7 @@ public:
                                      m_settings.credentials,
                                      m_settings.replacements};
         Product product;
-        product.page = FetchItemPage(sources.id);
+        product.page = FetchItemPage(sources.id, &product.pageShortfall);
         ReadProductTitle(sources, product);
         ReadPictureLists(sources, product);
         ReadDescription(sources, product);
@@ -176,9 +186,10 @@ public:
             static_cast<void>(WritePaipaiDescription(m_pictures.pictureFolder,
                                                      product.titleFolderName, description));
         }
-        if (!IsCopied(product.cells)) {
+        if (const QString reason = FailureReason(product); !reason.isEmpty()) {
+            m_frontend.reportFailure(entry, reason);
             // Failed means its address is in the failure list.
-            const bool listed = m_output.writeFailure(sources.id);
+            const bool listed = m_output.writeFailure(sources.id, reason);
             m_summary.failed += listed ? 1 : 0;
             return listed;
         }
@@ -202,7 +213,8 @@ void ListUnhandled(const urls::UrlList& list, int next, RunOutput& output,
                    CopyRunSummary& summary) {
     summary.unhandled = summary.total - next;
     for (int i = next; i < summary.total; ++i) {
-        summary.unlisted += output.writeFailure(urls::EntryId(list.entry(i))) ? 0 : 1;
+        summary.unlisted +=
+            output.writeFailure(urls::EntryId(list.entry(i)), u"下载停止时还没有处理"_s) ? 0 : 1;
     }
 }
 

@@ -40,9 +40,10 @@ QString Today() {
 
 } // namespace
 
-QString FetchItemPage(const QString& id) {
+QString FetchItemPage(const QString& id, web::Shortfall* shortfall) {
     const QString address = urls::JdItemPageAddress(web::TrimBlanks(id));
-    QString page = web::FetchPage(address, web::WaitMode::Short);
+    const web::FetchedPage first = web::FetchPageReporting(address, web::WaitMode::Short);
+    QString page = first.text;
     if (!NamesJd(page)) {
         page = Utf8OrKeep(address, page);
     }
@@ -51,6 +52,10 @@ QString FetchItemPage(const QString& id) {
         if (!NamesJd(page)) {
             page = Utf8OrKeep(address, page);
         }
+    }
+    if (shortfall && web::IsBlank(page)) {
+        *shortfall =
+            first.shortfall == web::Shortfall::None ? web::Shortfall::EmptyAnswer : first.shortfall;
     }
     return page;
 }
@@ -185,8 +190,10 @@ void ReadPictureLists(const ProductSources& sources, Product& product) {
 
 void ReadDescription(const ProductSources& sources, Product& product) {
     const QStringList& slots = sources.vendor.slots;
-    QString description = CleanDescription(CutDescription(
-        web::FetchPage(DescriptionAddress(product.page, slots), web::WaitMode::Long), slots));
+    const web::FetchedPage page =
+        web::FetchPageReporting(DescriptionAddress(product.page, slots), web::WaitMode::Long);
+    product.descriptionShortfall = page.shortfall;
+    QString description = CleanDescription(CutDescription(page.text, slots));
     if (sources.options.useReplacements) {
         description = ApplyReplacements(description, sources.replacements);
     }
@@ -195,7 +202,7 @@ void ReadDescription(const ProductSources& sources, Product& product) {
 
 Product ReadProductContent(const ProductSources& sources) {
     Product product;
-    product.page = FetchItemPage(sources.id);
+    product.page = FetchItemPage(sources.id, &product.pageShortfall);
     ReadProductTitle(sources, product);
     ReadPictureLists(sources, product);
     ReadDescription(sources, product);
@@ -218,6 +225,50 @@ void ReadProductDetails(const ProductSources& sources, Product& product) {
     cells.inputPids = properties.inputPids;
     cells.inputValues = properties.inputValues;
     cells.foodparame = properties.foodparame;
+}
+
+namespace {
+
+// What came back instead of a page, in the user's words.
+QString ShortfallWords(web::Shortfall shortfall) {
+    switch (shortfall) {
+    case web::Shortfall::NoAnswer:
+        return u"两次都没有回应"_s;
+    case web::Shortfall::ConnectionFailed:
+        return u"连接中断，没有收到完整的回答"_s;
+    case web::Shortfall::EmptyAnswer:
+        return u"回答是空的"_s;
+    case web::Shortfall::TooLarge:
+        return u"回答太大"_s;
+    case web::Shortfall::NotHttp:
+        return u"地址不是http地址"_s;
+    case web::Shortfall::None:
+        break;
+    }
+    return {};
+}
+
+} // namespace
+
+QString FailureReason(const Product& product) {
+    const ItemCells& cells = product.cells;
+    if (IsCopied(cells)) {
+        return {};
+    }
+    if (web::TrimBlanks(cells.title).isEmpty()) {
+        const QString words = ShortfallWords(product.pageShortfall);
+        return words.isEmpty() ? u"商品页上没有找到商品标题"_s : u"商品页"_s + words;
+    }
+    const QString description = web::TrimBlanks(cells.description);
+    if (description.size() <= 2) {
+        const QString words = ShortfallWords(product.descriptionShortfall);
+        if (!words.isEmpty()) {
+            return u"描述页"_s + words;
+        }
+        return description.isEmpty() ? u"没有找到商品描述"_s
+                                     : u"描述只有%1个字符"_s.arg(description.size());
+    }
+    return u"价格“%1”不是0到%2之间的数"_s.arg(cells.price).arg(MaxPrice, 0, 'f', 0);
 }
 
 bool IsCopied(const ItemCells& cells) {

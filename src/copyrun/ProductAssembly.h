@@ -7,6 +7,7 @@
 #include "copyrun/ReplacementList.h"
 #include "shop/ApiCredentials.h"
 #include "vendor/ParameterSlots.h"
+#include "web/Network.h"
 
 #include <QString>
 #include <QStringList>
@@ -25,8 +26,10 @@ struct ProductSources {
 
 /// One product on its way to its line.
 struct Product {
-    QString page;            ///< the JD item page
-    QString titleFolderName; ///< the name of the description pictures' folder
+    QString page;                          ///< the JD item page
+    web::Shortfall pageShortfall{};        ///< why the item page did not come, if it did not
+    web::Shortfall descriptionShortfall{}; ///< why the description page did not come
+    QString titleFolderName;               ///< the name of the description pictures' folder
     /// The pieces of the picture lists in picture-column order (each a picture address, the last
     /// the empty piece after the final ";"): what the Taobao format stores.
     QStringList downloadList;
@@ -54,8 +57,9 @@ struct ItemProperties {
 };
 
 /// The JD item page of id, read as GBK and, when that lacks "京东", as UTF-8; when both give
-/// nothing, read again where the address finally lands. "" when nothing could be read.
-QString FetchItemPage(const QString& id);
+/// nothing, read again where the address finally lands. "" when nothing could be read; then
+/// shortfall, when given, receives why the first read gave nothing.
+QString FetchItemPage(const QString& id, web::Shortfall* shortfall = nullptr);
 
 /// Splits main + property (the lists of the "sppic" and "sxpic" keys) into the picture column,
 /// the download list and the aliases that follow "***" in property.
@@ -103,5 +107,9 @@ void ReadProductDetails(const ProductSources& sources, Product& product);
 /// Whether a product whose reading has ended counts as copied: a title, a description of more
 /// than two characters, blanks aside, and a sound price.
 bool IsCopied(const ItemCells& cells);
+
+/// Why a product whose reading has ended is not copied, in the user's words (which page or
+/// field, and what came back); "" when it is copied.
+QString FailureReason(const Product& product);
 
 } // namespace copyrun

@@ -39,6 +39,7 @@ RunFolders RunFoldersFor(const QString& path) {
     folders.pictureFolderName = images::PictureFileName(csvPath, images::PictureNameForm::BaseName);
     folders.pictureFolder = web::JoinPath(folders.csvFolder, folders.pictureFolderName);
     folders.failureList = web::JoinPath(folders.pictureFolder, u"未下载成功的商品网址.txt"_s);
+    folders.reasonsFile = web::JoinPath(folders.pictureFolder, u"未下载成功的原因.txt"_s);
     return folders;
 }
 

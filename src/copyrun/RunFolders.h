@@ -12,6 +12,7 @@ struct RunFolders {
     QString pictureFolderName; ///< the upload file's name without extension
     QString pictureFolder;     ///< csvFolder joined with pictureFolderName
     QString failureList;       ///< the failure list file in the picture folder
+    QString reasonsFile;       ///< beside it: each failed address and why
 };
 
 /// The folders of an upload file at csvPath. A path without a folder lies in the program folder

@@ -186,6 +186,31 @@ private Q_SLOTS:
         QCOMPARE(summary.copied, items.size() - failing.size());
         QCOMPARE(testing::ReadBytes(summary.folders.failureList),
                  web::ToGbk(failing.join(u"\r\n"_s) + u"\r\n"_s));
+        // Every kind of fault has its own reason, beside the address and on the way.
+        const QMap<QString, QString> reasons{
+            {u"the page never answers"_s, u"商品页两次都没有回应"_s},
+            {u"the connection is closed without an answer"_s,
+             u"商品页连接中断，没有收到完整的回答"_s},
+            {u"a 404 page with a body"_s, u"商品页上没有找到商品标题"_s},
+            {u"an empty answer"_s, u"商品页回答是空的"_s},
+            {u"a page that only refreshes to the item"_s, u"商品页上没有找到商品标题"_s},
+            {u"a JD page without the item's fields (商品已下柜)"_s, u"商品页上没有找到商品标题"_s},
+            {u"a description of two characters"_s, u"描述只有2个字符"_s},
+            {u"a description whose page is missing"_s, u"描述页回答是空的"_s},
+        };
+        QStringList reasonLines;
+        QStringList reported;
+        for (const QJsonObject& item : items) {
+            if (!item[u"failureReason"_s].toString().isEmpty()) {
+                const QString reason = reasons.value(item[u"note"_s].toString(), u"?"_s);
+                reasonLines.append(FailureLine(item[u"id"_s].toString()) + u'\t' + reason);
+                reported.append(urls::MakeEntry(item[u"id"_s].toString(), QString()) + u": "_s +
+                                reason);
+            }
+        }
+        QCOMPARE(web::FromGbk(testing::ReadBytes(summary.folders.reasonsFile)).split(u"\r\n"_s),
+                 reasonLines + QStringList{QString()});
+        QCOMPARE(frontend.failures, reported);
         QCOMPARE(frontend.progress.at(0), u"开始下载商品内容..."_s);
         QCOMPARE(frontend.progress.at(1), u"共%1件商品，正在下载第1件商品"_s.arg(items.size()));
         QCOMPARE(frontend.progress.last(),

@@ -161,6 +161,14 @@ private Q_SLOTS:
                  qPrintable(food));
     }
 
+    void itemThatFails_saysWhy() {
+        const QJsonObject item = itemWithNote(u"an empty answer"_s);
+        QVERIFY(!item.isEmpty());
+        const Run run = cli({u"item"_s, item[u"id"_s].toString()});
+        QCOMPARE(run.exitCode, 1);
+        QVERIFY2(run.err.contains(u"not copied: 商品页回答是空的\n"_s), qPrintable(run.err));
+    }
+
     void paipaiFormat_plainMainPictures() {
         const QJsonObject item = itemWithNote(u"food item with production dates, known to the "
                                               u"gateway"_s);

@@ -18,6 +18,7 @@ public:
     QStringList questions;
     QList<app::FileRequest> fileRequests;
     QList<int> selections;
+    QStringList failures;               ///< every failed product as "entry: reason"
     QMap<QString, bool> commandEnabled; ///< the last state each command was set to
     QStringList commandChanges;         ///< every change in order, as "Command12 off" or "… on"
     QStringList openedAddresses;
@@ -37,6 +38,9 @@ public:
         return fileNames.isEmpty() ? QString() : fileNames.dequeue();
     }
     void selectEntry(int index) override { selections.append(index); }
+    void reportFailure(const QString& entry, const QString& reason) override {
+        failures.append(entry + QStringLiteral(": ") + reason);
+    }
     void setCommandEnabled(const QString& command, bool enabled) override {
         commandEnabled[command] = enabled;
         commandChanges.append(command + (enabled ? QStringLiteral(" on") : QStringLiteral(" off")));
