@@ -154,11 +154,7 @@ public:
                                      m_settings.vendor,
                                      m_settings.credentials,
                                      m_settings.replacements};
-        Product product;
-        product.page = FetchItemPage(sources.id, &product.pageShortfall);
-        ReadProductTitle(sources, product);
-        ReadPictureLists(sources, product);
-        ReadDescription(sources, product);
+        Product product = ReadProductContent(sources);
         const QStringList descriptionPictures =
             FindDescriptionPictures(m_pictures, product.cells.description);
 
