@@ -7,6 +7,7 @@
 #include "web/Network.h"
 #include "web/Numbers.h"
 #include "web/Paths.h"
+#include "web/WaitNotes.h"
 
 #include <QDir>
 #include <QLoggingCategory>
@@ -151,6 +152,14 @@ int Run(const QStringList& arguments) {
         }
     }
     vendor::SetVendorHosts(hosts);
+    web::SetWaitReporter([](const web::WaitNote& note) {
+        if (!note.ended) {
+            Err() << u"waiting for %1 (attempt %2 of 2, up to %3 s)"_s.arg(
+                         note.address.toString(), QString::number(note.attempt),
+                         QString::number(std::chrono::duration<double>(note.limit).count()))
+                  << Qt::endl;
+        }
+    });
 
     if (at >= arguments.size()) {
         return BadUsage(u"No command given."_s);

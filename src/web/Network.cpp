@@ -2,6 +2,8 @@
 // per-attempt wait limits.
 #include "web/Network.h"
 
+#include "web/WaitNotes.h"
+
 #include <QEventLoop>
 #include <QNetworkAccessManager>
 #include <QNetworkProxy>
@@ -97,7 +99,7 @@ bool IsHttpAddress(const QUrl& url) {
     return url.isValid() && url.scheme().compare(u"http"_s, Qt::CaseInsensitive) == 0;
 }
 
-Attempt GetOnce(const QUrl& url, std::chrono::milliseconds limit) {
+Attempt GetOnce(const QUrl& url, std::chrono::milliseconds limit, int attemptNumber) {
     Attempt attempt;
     if (!IsHttpAddress(url)) {
         attempt.complete = true;
@@ -143,6 +145,7 @@ Attempt GetOnce(const QUrl& url, std::chrono::milliseconds limit) {
     QObject::connect(&timer, &QTimer::timeout, &loop, &QEventLoop::quit);
     timer.start(limit);
     if (!reply->isFinished()) {
+        const WaitWatch watch(url, attemptNumber, limit);
         loop.exec();
     }
 
@@ -177,7 +180,7 @@ Attempt GetOnce(const QUrl& url, std::chrono::milliseconds limit) {
 
 Attempt GetTwice(const QUrl& url, std::chrono::milliseconds limit) {
     Attempt attempt = GetOnce(url, limit);
-    return attempt.complete ? attempt : GetOnce(url, limit);
+    return attempt.complete ? attempt : GetOnce(url, limit, 2);
 }
 
 } // namespace web

@@ -5,6 +5,7 @@
 #include "web/Gbk.h"
 #include "web/Network.h"
 #include "web/PageFetcher.h"
+#include "web/WaitNotes.h"
 
 #include <QTemporaryFile>
 #include <QTest>
@@ -97,6 +98,32 @@ private Q_SLOTS:
         QVERIFY(!page.failed()); // running out of time is no error of the request
         QCOMPARE(page.text, text);
         QCOMPARE(server.requestedAddresses(), QStringList(2 * requestsPerFetch, address));
+    }
+
+    // A wait that lasts is reported with its attempt, and its end; a quick answer is not.
+    void lastingWait_isReported() {
+        testing::FixtureServer server;
+        QVERIFY(server.started());
+        server.serve(u"http://shop.test/quick"_s, "quick");
+        server.serveLate(u"http://shop.test/slow"_s, "slow", 600ms);
+        web::SetWaitLimits({300ms, 2000ms});
+        web::SetWaitNoteDelay(100ms);
+        QList<web::WaitNote> notes;
+        web::SetWaitReporter([&](const web::WaitNote& note) { notes.append(note); });
+
+        QCOMPARE(web::FetchPage(u"http://shop.test/quick"_s, web::WaitMode::Long), u"quick"_s);
+        QVERIFY(notes.isEmpty());
+        QCOMPARE(web::FetchPage(u"http://shop.test/slow"_s, web::WaitMode::Short), QString());
+        web::SetWaitReporter({});
+        web::SetWaitNoteDelay(2000ms);
+
+        QCOMPARE(notes.size(), 4); // both attempts ran out of time
+        for (int i = 0; i < notes.size(); ++i) {
+            QCOMPARE(notes.at(i).address, QUrl(u"http://shop.test/slow"_s));
+            QCOMPARE(notes.at(i).attempt, i / 2 + 1);
+            QCOMPARE(notes.at(i).limit, 300ms);
+            QCOMPARE(notes.at(i).ended, i % 2 == 1);
+        }
     }
 
     void noAnswer_costsTwoAttempts() {
