@@ -1,18 +1,18 @@
-// The command-line front end: global options, the command table, exit codes, and the reading
-// and refusing of command lines that every command shares.
+// The command-line front end: global options, exit codes, and the reading and refusing of
+// command lines that every command shares.
 #include "cli/Cli.h"
 
 #include "cli/Commands.h"
+#include "cli/Help.h"
 #include "vendor/VendorServer.h"
 #include "web/Network.h"
 #include "web/Numbers.h"
 #include "web/Paths.h"
 #include "web/WaitNotes.h"
 
+#include <QCommandLineParser>
 #include <QDir>
 #include <QLoggingCategory>
-#include <QUrl>
-#include <array>
 #include <cstdio>
 
 using namespace Qt::StringLiterals;
@@ -21,32 +21,7 @@ namespace cli {
 
 namespace {
 
-constexpr std::array commands{
-    Command{u"vendor", u"vendor", &RunVendor},
-    Command{u"import", u"import FILE", &RunImport},
-    Command{u"item", u"item ID [--format taobao|paipai]", &RunItem},
-    Command{u"collect", u"collect --mode item|shop|category --address URL --out FILE [--list FILE]",
-            &RunCollect},
-    Command{u"shop", u"shop --address URL [--choose 1,3]", &RunShop},
-    Command{u"copy", u"copy --urls FILE --csv PATH [--format taobao|paipai] [options]", &RunCopy},
-};
-
-void PrintUsage(QTextStream& stream) {
-    stream << u"Usage: quillory-cli [global options] <command> [options]\n\n"
-              u"Global options:\n"
-              u"  --home DIR            program folder (settings and support files)\n"
-              u"  --proxy URL           send every request through this HTTP proxy\n"
-              u"  --waits SHORT,LONG    per-attempt waits in milliseconds (default 5000,60000)\n"
-              u"  --vendor-host HOST    primary host of the vendor server\n"
-              u"  --vendor-host2 HOST   secondary host of the vendor server\n"
-              u"  --verbose             warn of every failed write and abandoned fetch\n"
-              u"  --help                this text\n\n"
-              u"Commands:\n"_s;
-    for (const Command& command : commands) {
-        stream << u"  "_s << QString::fromUtf16(command.synopsis) << u'\n';
-    }
-    stream.flush();
-}
+GlobalOptions globals;
 
 int BadUsage(const QString& problem) {
     Err() << problem << u"\n\n"_s;
@@ -54,7 +29,39 @@ int BadUsage(const QString& problem) {
     return BadCommandLine;
 }
 
+// Reads the arguments after the command's name and runs it, or shows its help, or refuses them.
+int RunCommand(const Command& command, const QStringList& arguments) {
+    QCommandLineParser parser;
+    parser.addOptions(command.options());
+    const QCommandLineOption help = HelpOption();
+    parser.addOption(help);
+    // The parser takes its first argument for the program's name.
+    if (!parser.parse(QStringList{QString()} + arguments)) {
+        return RefuseCommandLine(command, parser.errorText());
+    }
+    if (parser.isSet(help)) {
+        PrintCommandHelp(Out(), command);
+        return Success;
+    }
+    const QStringList plain = parser.positionalArguments();
+    if (plain.size() > command.mostPlain) {
+        return RefuseCommandLine(command,
+                                 u"Unexpected argument %1."_s.arg(plain.at(command.mostPlain)));
+    }
+    if (plain.size() < command.leastPlain) {
+        return RefuseCommandLine(command, u"Missing argument."_s);
+    }
+    const int code = command.run(parser);
+    Out().flush();
+    Err().flush();
+    return code;
+}
+
 } // namespace
+
+const GlobalOptions& Globals() {
+    return globals;
+}
 
 QTextStream& Out() {
     static QTextStream stream(stdout);
@@ -64,19 +71,6 @@ QTextStream& Out() {
 QTextStream& Err() {
     static QTextStream stream(stderr);
     return stream;
-}
-
-QString ReadArguments(QCommandLineParser& parser, const QStringList& arguments,
-                      qsizetype leastPlain, qsizetype mostPlain) {
-    // The parser takes its first argument for the program's name.
-    if (!parser.parse(QStringList{QString()} + arguments)) {
-        return parser.errorText();
-    }
-    const QStringList plain = parser.positionalArguments();
-    if (plain.size() > mostPlain) {
-        return u"Unexpected argument %1."_s.arg(plain.at(mostPlain));
-    }
-    return plain.size() < leastPlain ? u"Missing argument."_s : QString();
 }
 
 std::optional<app::OutputFormat> OutputFormatNamed(const QString& name) {
@@ -89,33 +83,23 @@ std::optional<app::OutputFormat> OutputFormatNamed(const QString& name) {
     return std::nullopt;
 }
 
-int RefuseCommandLine(const QString& command, const QString& problem,
-                      const QList<QCommandLineOption>& options) {
-    Err() << problem << u"\nUsage: quillory-cli [global options] "_s;
-    for (const Command& entry : commands) {
-        if (command == QString::fromUtf16(entry.name)) {
-            Err() << QString::fromUtf16(entry.synopsis);
-        }
-    }
-    Err() << u'\n';
-    for (const QCommandLineOption& option : options) {
-        const QString value = option.valueName().isEmpty() ? QString() : u' ' + option.valueName();
-        Err() << u"  --"_s << option.names().first() << value << u"  "_s << option.description()
-              << u'\n';
-    }
+int RefuseCommandLine(const Command& command, const QString& problem) {
+    Err() << problem << u"\n\n"_s;
+    PrintCommandHelp(Err(), command);
     return BadCommandLine;
 }
 
 int Run(const QStringList& arguments) {
     vendor::VendorHosts hosts = vendor::CurrentVendorHosts();
     qsizetype at = 0;
-    for (; at < arguments.size() && arguments.at(at).startsWith(u"--"_s); ++at) {
+    for (; at < arguments.size() && arguments.at(at).startsWith(u'-'); ++at) {
         const QString option = arguments.at(at);
-        if (option == u"--help"_s) {
+        if (option == u"--help"_s || option == u"-h"_s) {
             PrintUsage(Out());
             return Success;
         }
         if (option == u"--verbose"_s) {
+            globals.verbose = true;
             QLoggingCategory::setFilterRules(u"quillory.*.warning=true"_s);
             continue;
         }
@@ -133,6 +117,7 @@ int Run(const QStringList& arguments) {
             if (!proxy.isValid() || proxy.host().isEmpty()) {
                 return BadUsage(u"Not a proxy address: %1"_s.arg(value));
             }
+            globals.proxy = proxy;
             web::UseProxy(proxy);
         } else if (option == u"--waits"_s) {
             const QStringList limits = value.split(u',');
@@ -165,12 +150,9 @@ int Run(const QStringList& arguments) {
         return BadUsage(u"No command given."_s);
     }
     const QString name = arguments.at(at);
-    for (const Command& command : commands) {
-        if (name == QString::fromUtf16(command.name)) {
-            const int code = command.run(arguments.mid(at + 1));
-            Out().flush();
-            Err().flush();
-            return code;
+    for (const Command* command : AllCommands) {
+        if (name == QStringView(command->name)) {
+            return RunCommand(*command, arguments.mid(at + 1));
         }
     }
     return BadUsage(u"Unknown command %1."_s.arg(name));

@@ -3,8 +3,10 @@
 #include "cli/Cli.h"
 #include "cli/Commands.h"
 #include "cli/ConsoleFrontend.h"
+#include "cli/ProxyCheck.h"
 #include "cli/VendorParameters.h"
 #include "urls/CollectionRun.h"
+#include "urls/JdItemId.h"
 #include "urls/UrlEntry.h"
 #include "urls/UrlFile.h"
 #include "urls/UrlList.h"
@@ -46,31 +48,40 @@ QString OutFileProblem(const QString& path) {
     return {};
 }
 
-} // namespace
+QList<QCommandLineOption> CollectOptions() {
+    return {{u"mode"_s, u"item (one product), shop (every product of a JD shop) or category."_s,
+             u"MODE"_s},
+            {u"address"_s,
+             u"The JD item address (http://item.jd.com/N.html), shop or category address."_s,
+             u"URL"_s},
+            {u"out"_s, u"URL file to write the list to."_s, u"FILE"_s},
+            {u"list"_s, u"URL file whose entries the list starts with."_s, u"FILE"_s}};
+}
 
-int RunCollect(const QStringList& arguments) {
-    QCommandLineParser parser;
-    parser.addOptions({{u"mode"_s, u"item, shop or category."_s, u"MODE"_s},
-                       {u"address"_s, u"The item, shop or category address."_s, u"URL"_s},
-                       {u"out"_s, u"URL file to write the list to."_s, u"FILE"_s},
-                       {u"list"_s, u"URL file whose entries the list starts with."_s, u"FILE"_s}});
-    if (const QString problem = ReadArguments(parser, arguments); !problem.isEmpty()) {
-        return RefuseCommandLine(u"collect"_s, problem);
-    }
+int RunCollect(const QCommandLineParser& parser) {
     const QString modeText = ModeText(parser.value(u"mode"_s));
     const QString address = parser.value(u"address"_s);
     const QString outFile = parser.value(u"out"_s);
     const QString listFile = parser.value(u"list"_s);
     if (parser.isSet(u"mode"_s) && modeText.isEmpty()) {
-        return RefuseCommandLine(u"collect"_s, u"--mode takes item, shop or category."_s);
+        return RefuseCommandLine(CollectCommand, u"--mode takes item, shop or category."_s);
     }
     if (modeText.isEmpty() || address.isEmpty() || outFile.isEmpty()) {
-        return RefuseCommandLine(u"collect"_s, u"collect needs --mode, --address and --out."_s);
+        return RefuseCommandLine(CollectCommand, u"collect needs --mode, --address and --out."_s);
+    }
+    if (urls::CollectionModeOf(modeText) == urls::CollectionMode::Item &&
+        !urls::ItemIdOfJdItemPage(address)) {
+        return RefuseCommandLine(CollectCommand,
+                                 u"--mode item takes a JD item address %1, not %2."_s.arg(
+                                     urls::JdItemPageAddress(u"N"_s), address));
     }
 
     if (const QString problem = OutFileProblem(outFile); !problem.isEmpty()) {
         Err() << u"Cannot write %1: %2\n"_s.arg(outFile, problem);
         return BadCommandLine;
+    }
+    if (!ProxyAnswers()) {
+        return Failure;
     }
 
     const vendor::VendorParameters vendor = ReadVendorParameters();
@@ -113,5 +124,17 @@ int RunCollect(const QStringList& arguments) {
     }
     return outcome.overflowFailed ? Failure : Success;
 }
+
+} // namespace
+
+const Command CollectCommand{
+    u"collect",
+    u"collect --mode item|shop|category --address URL --out FILE [--list FILE]",
+    u"Writes the addresses of a JD item, shop or category to a URL file.",
+    &CollectOptions,
+    nullptr,
+    0,
+    0,
+    &RunCollect};
 
 } // namespace cli

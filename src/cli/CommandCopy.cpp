@@ -4,17 +4,57 @@
 #include "cli/Cli.h"
 #include "cli/Commands.h"
 #include "cli/ConsoleFrontend.h"
+#include "cli/ProxyCheck.h"
+#include "cli/UrlFileCheck.h"
 #include "cli/VendorParameters.h"
 #include "copyrun/CopyRun.h"
 #include "images/WatermarkSettings.h"
 #include "urls/ImportUrlFile.h"
 #include "urls/UrlList.h"
+#include "web/Numbers.h"
 
 using namespace Qt::StringLiterals;
 
 namespace cli {
 
 namespace {
+
+// A value an option takes only within a rule: its help states the rule and its refusal repeats
+// it, so that the two always say the same.
+struct ValueRule {
+    const char16_t* option;
+    const char16_t* rule;
+    bool (*accepts)(const QString& value);
+};
+
+constexpr ValueRule csvRule{u"csv", u"a file name ending in .csv", [](const QString& value) {
+                                return app::CsvPathProblem(value).isEmpty();
+                            }};
+constexpr ValueRule percentRule{
+    u"price-percent", u"a number from 1 to 1000000",
+    [](const QString& value) { return app::PricePercentProblem(value).isEmpty(); }};
+constexpr ValueRule decimalsRule{
+    u"price-decimals", u"a number from 1 to 5",
+    [](const QString& value) { return app::PriceDecimalsProblem(value).isEmpty(); }};
+constexpr ValueRule stockRule{u"stock", u"a number from 0 up", [](const QString& value) {
+                                  return web::ReadDecimal(value).value_or(-1) >= 0;
+                              }};
+
+QCommandLineOption RuledOption(const ValueRule& rule, const QString& purpose,
+                               const QString& valueName) {
+    return {QString::fromUtf16(rule.option),
+            purpose + u": "_s + QString::fromUtf16(rule.rule) + u'.', valueName};
+}
+
+// "" when the command line does not give the option or gives it a value within its rule.
+QString RuleProblem(const QCommandLineParser& parser, const ValueRule& rule) {
+    const QString option = QString::fromUtf16(rule.option);
+    const QString value = parser.value(option);
+    if (!parser.isSet(option) || rule.accepts(value)) {
+        return {};
+    }
+    return u"--%1 takes %2, not %3."_s.arg(option, QString::fromUtf16(rule.rule), value);
+}
 
 struct CopyCommandLine {
     QString urlFile;
@@ -24,32 +64,29 @@ struct CopyCommandLine {
 
 QList<QCommandLineOption> CopyOptions() {
     return {
-        {u"urls"_s, u"URL file to copy (as the import reads it)."_s, u"FILE"_s},
-        {u"csv"_s, u"Upload file to write; must end in .csv."_s, u"PATH"_s},
+        {u"urls"_s, u"URL file of the products to copy (see below)."_s, u"FILE"_s},
+        RuledOption(csvRule, u"Upload file to write"_s, u"PATH"_s),
         {u"format"_s, u"taobao (default) or paipai."_s, u"FORMAT"_s, u"taobao"_s},
-        {u"price-percent"_s, u"Adjust prices to this percentage (1 to 1000000)."_s, u"P"_s},
-        {u"price-decimals"_s, u"Decimals kept by the price adjustment (1 to 5)."_s, u"D"_s},
-        {u"stock"_s, u"Unify the stock to this number."_s, u"N"_s},
+        RuledOption(percentRule, u"Adjust prices to P percent"_s, u"P"_s),
+        RuledOption(decimalsRule, u"Decimals kept by the price adjustment"_s, u"D"_s),
+        RuledOption(stockRule, u"Unify the stock to N"_s, u"N"_s),
         {u"keep-jd-links"_s, u"Keep JD links in descriptions."_s},
         {u"skip-description-pictures"_s, u"Do not download description pictures."_s},
-        {u"watermark"_s, u"Watermark description pictures (settings of setsy.txt)."_s},
-        {u"replacements"_s, u"Apply the replacement pairs of re.txt to descriptions."_s},
+        {u"watermark"_s, u"Watermark description pictures with the settings of setsy.txt in the "
+                         u"program folder (without it: the red text Merivo in the middle)."_s},
+        {u"replacements"_s, u"Apply the replacement pairs of re.txt in the program folder to "
+                            u"descriptions."_s},
         {u"own-shop"_s, u"The own shop's home address."_s, u"URL"_s},
         {u"postage-id"_s, u"Postage template id."_s, u"ID"_s},
-        {u"location"_s, u"Shop location, e.g. 广东/深圳."_s, u"TEXT"_s},
-        {u"category-names"_s, u"Shop category names."_s, u"TEXT"_s},
-        {u"category-ids"_s, u"Shop category ids, as ,11,12,."_s, u"TEXT"_s},
+        {u"location"_s, u"Shop location, e.g. 广东/深圳 (as shop prints it)."_s, u"TEXT"_s},
+        {u"category-names"_s, u"Shop category names (as shop --choose prints them)."_s, u"TEXT"_s},
+        {u"category-ids"_s, u"Shop category ids, as ,11,12, (as shop --choose prints them)."_s,
+         u"TEXT"_s},
     };
 }
 
-CopyCommandLine ParseCopyCommandLine(const QStringList& arguments) {
-    QCommandLineParser parser;
-    parser.addOptions(CopyOptions());
+CopyCommandLine ReadCopyCommandLine(const QCommandLineParser& parser) {
     CopyCommandLine line;
-    line.problem = ReadArguments(parser, arguments);
-    if (!line.problem.isEmpty()) {
-        return line;
-    }
     app::RunOptions& options = line.options;
     line.urlFile = parser.value(u"urls"_s);
     options.csvPath = parser.value(u"csv"_s);
@@ -79,13 +116,11 @@ CopyCommandLine ParseCopyCommandLine(const QStringList& arguments) {
 
     const QStringList problems{
         line.urlFile.isEmpty() ? u"--urls is required."_s : QString(),
+        options.csvPath.isEmpty() ? u"--csv is required."_s : RuleProblem(parser, csvRule),
         format ? QString() : u"--format takes taobao or paipai."_s,
-        app::CsvPathProblem(options.csvPath),
-        parser.isSet(u"price-percent"_s) ? app::PricePercentProblem(options.pricePercent)
-                                         : QString(),
-        parser.isSet(u"price-decimals"_s) ? app::PriceDecimalsProblem(options.priceDecimals)
-                                          : QString(),
-        options.unifyStock ? app::StockValueProblem(options.stockValue) : QString(),
+        RuleProblem(parser, percentRule),
+        RuleProblem(parser, decimalsRule),
+        RuleProblem(parser, stockRule),
     };
     for (const QString& problem : problems) {
         if (!problem.isEmpty()) {
@@ -96,12 +131,16 @@ CopyCommandLine ParseCopyCommandLine(const QStringList& arguments) {
     return line;
 }
 
-} // namespace
-
-int RunCopy(const QStringList& arguments) {
-    const CopyCommandLine line = ParseCopyCommandLine(arguments);
+int RunCopy(const QCommandLineParser& parser) {
+    const CopyCommandLine line = ReadCopyCommandLine(parser);
     if (!line.problem.isEmpty()) {
-        return RefuseCommandLine(u"copy"_s, line.problem, CopyOptions());
+        return RefuseCommandLine(CopyCommand, line.problem);
+    }
+    if (const int code = CheckUrlFile(line.urlFile, BadCommandLine); code != Success) {
+        return code;
+    }
+    if (!ProxyAnswers()) {
+        return Failure;
     }
 
     copyrun::CopyRunSettings settings;
@@ -132,5 +171,24 @@ int RunCopy(const QStringList& arguments) {
     Out() << u'\n';
     return summary.completed && summary.failed == 0 ? Success : Failure;
 }
+
+// What the help adds: the URL file's forms and what a run writes where.
+QString CopyNotes() {
+    return u"FILE holds one product a line. "_s + UrlFileForms() +
+           u"\nThe run writes the upload file PATH, the folder of its pictures beside it (PATH "
+           u"without .csv), and in that folder the failure list, a URL file of the products that "
+           u"were not copied; it prints the three paths at its end."_s;
+}
+
+} // namespace
+
+const Command CopyCommand{u"copy",
+                          u"copy --urls FILE --csv PATH [--format taobao|paipai] [options]",
+                          u"Copies a URL file's products into an upload file with pictures.",
+                          &CopyOptions,
+                          &CopyNotes,
+                          0,
+                          0,
+                          &RunCopy};
 
 } // namespace cli

@@ -2,6 +2,8 @@
 #include "cli/Cli.h"
 #include "cli/Commands.h"
 #include "cli/ConsoleFrontend.h"
+#include "cli/ProxyCheck.h"
+#include "cli/UrlFileCheck.h"
 #include "urls/ImportUrlFile.h"
 #include "urls/UrlList.h"
 
@@ -9,16 +11,20 @@ using namespace Qt::StringLiterals;
 
 namespace cli {
 
-int RunImport(const QStringList& arguments) {
-    QCommandLineParser parser;
-    if (const QString problem = ReadArguments(parser, arguments, 1, 1); !problem.isEmpty()) {
-        return RefuseCommandLine(u"import"_s, problem);
-    }
+namespace {
+
+int RunImport(const QCommandLineParser& parser) {
     const QString fileName = parser.positionalArguments().first();
     if (!fileName.contains(u"txt"_s)) {
         return RefuseCommandLine(
-            u"import"_s,
+            ImportCommand,
             u"The import takes only file names that contain \"txt\": %1"_s.arg(fileName));
+    }
+    if (const int code = CheckUrlFile(fileName, Failure); code != Success) {
+        return code;
+    }
+    if (!ProxyAnswers()) {
+        return Failure;
     }
     // Standard output carries the entries alone; the import's messages go beside the progress.
     ConsoleFrontend frontend(Err(), Err(), true, fileName);
@@ -36,5 +42,12 @@ int RunImport(const QStringList& arguments) {
     }
     return Success;
 }
+
+} // namespace
+
+const Command ImportCommand{
+    u"import",  u"import FILE", u"Prints the products of a URL file with their titles.",
+    &NoOptions, &UrlFileForms,  1,
+    1,          &RunImport};
 
 } // namespace cli

@@ -1,9 +1,12 @@
 // quillory-cli item ID: reads one JD item as the copy run does and prints its cells.
 #include "cli/Cli.h"
 #include "cli/Commands.h"
+#include "cli/ProxyCheck.h"
 #include "cli/VendorParameters.h"
 #include "copyrun/DescriptionAdjustments.h"
 #include "copyrun/ProductAssembly.h"
+#include "urls/JdItemId.h"
+#include "urls/UrlFile.h"
 #include "vendor/VendorServer.h"
 
 using namespace Qt::StringLiterals;
@@ -33,25 +36,28 @@ void PrintCells(const copyrun::ItemCells& cells) {
     }
 }
 
-} // namespace
+QList<QCommandLineOption> ItemOptions() {
+    return {{u"format"_s, u"taobao (default) or paipai."_s, u"FORMAT"_s, u"taobao"_s}};
+}
 
-int RunItem(const QStringList& arguments) {
-    QCommandLineParser parser;
-    parser.addOption({u"format"_s, u"taobao or paipai."_s, u"FORMAT"_s, u"taobao"_s});
-    if (const QString problem = ReadArguments(parser, arguments, 1, 1); !problem.isEmpty()) {
-        return RefuseCommandLine(u"item"_s, problem);
-    }
-    const QString id = parser.positionalArguments().first();
+int RunItem(const QCommandLineParser& parser) {
+    const QString named = parser.positionalArguments().first();
     const std::optional<app::OutputFormat> format = OutputFormatNamed(parser.value(u"format"_s));
     if (!format) {
-        return RefuseCommandLine(u"item"_s, u"--format takes taobao or paipai."_s);
+        return RefuseCommandLine(ItemCommand, u"--format takes taobao or paipai."_s);
     }
-    if (id.trimmed().isEmpty()) {
-        return RefuseCommandLine(u"item"_s, u"item needs a JD item id."_s);
+    const std::optional<QString> id = urls::ItemIdOfPlainValue(named);
+    if (!id) {
+        return RefuseCommandLine(ItemCommand,
+                                 u"item takes a JD item id N or its address %1, not %2."_s.arg(
+                                     urls::JdItemPageAddress(u"N"_s), named));
+    }
+    if (!ProxyAnswers()) {
+        return Failure;
     }
 
     copyrun::ProductSources sources;
-    sources.id = id;
+    sources.id = *id;
     sources.options.outputFormat = *format;
     sources.vendor = ReadVendorParameters();
 
@@ -72,5 +78,16 @@ int RunItem(const QStringList& arguments) {
     }
     return Success;
 }
+
+} // namespace
+
+const Command ItemCommand{u"item",
+                          u"item ID|URL [--format taobao|paipai]",
+                          u"Reads one JD item as copy does and prints its upload-file cells.",
+                          &ItemOptions,
+                          nullptr,
+                          1,
+                          1,
+                          &RunItem};
 
 } // namespace cli

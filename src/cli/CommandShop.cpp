@@ -2,6 +2,7 @@
 #include "cli/Cli.h"
 #include "cli/Commands.h"
 #include "cli/ConsoleFrontend.h"
+#include "cli/ProxyCheck.h"
 #include "cli/VendorParameters.h"
 #include "shop/OwnShopChoice.h"
 #include "shop/OwnShopQuery.h"
@@ -26,32 +27,40 @@ std::optional<QList<int>> ReadPositions(const QString& text) {
     return positions;
 }
 
-} // namespace
+QList<QCommandLineOption> ShopOptions() {
+    return {{u"address"_s, u"The own shop's home address."_s, u"URL"_s},
+            {u"choose"_s,
+             u"List positions of the categories to choose; prints the texts that copy's "
+             u"--category-names and --category-ids take."_s,
+             u"1,3"_s}};
+}
 
-int RunShop(const QStringList& arguments) {
-    QCommandLineParser parser;
-    parser.addOptions({{u"address"_s, u"The own shop's home address."_s, u"URL"_s},
-                       {u"choose"_s, u"List positions of the categories to choose."_s, u"1,3"_s}});
-    if (const QString problem = ReadArguments(parser, arguments); !problem.isEmpty()) {
-        return RefuseCommandLine(u"shop"_s, problem);
-    }
+int RunShop(const QCommandLineParser& parser) {
     const QString address = parser.value(u"address"_s);
     std::optional<QList<int>> positions;
     if (parser.isSet(u"choose"_s)) {
         positions = ReadPositions(parser.value(u"choose"_s));
         if (!positions) {
-            return RefuseCommandLine(u"shop"_s,
+            return RefuseCommandLine(ShopCommand,
                                      u"--choose takes list positions from 1, such as 1,3."_s);
         }
     }
     if (address.isEmpty()) {
-        return RefuseCommandLine(u"shop"_s, u"shop needs --address."_s);
+        return RefuseCommandLine(ShopCommand, u"shop needs --address."_s);
+    }
+    if (!ProxyAnswers()) {
+        return Failure;
     }
 
     const vendor::VendorParameters vendor = ReadVendorParameters();
     ConsoleFrontend frontend(Out(), Err());
     const shop::OwnShopOutcome outcome = shop::QueryOwnShop(address, vendor.serverFolder, frontend);
     if (!outcome.ran) {
+        return Failure;
+    }
+    if (outcome.categories.isEmpty() && outcome.shopLocation.isEmpty()) {
+        Err() << u"%1 is not an own shop's home page: it shows no shop categories and no "
+                 u"location.\n"_s.arg(address);
         return Failure;
     }
     for (qsizetype row = 0; row < outcome.categories.size(); ++row) {
@@ -67,9 +76,9 @@ int RunShop(const QStringList& arguments) {
     for (const int position : *positions) {
         if (position > outcome.categories.size()) {
             return RefuseCommandLine(
-                u"shop"_s, u"--choose: the shop has %1 categories, there is no category %2."_s
-                               .arg(outcome.categories.size())
-                               .arg(position));
+                ShopCommand, u"--choose: the shop has %1 categories, there is no category %2."_s
+                                 .arg(outcome.categories.size())
+                                 .arg(position));
         }
         rows.append(position - 1);
     }
@@ -78,5 +87,16 @@ int RunShop(const QStringList& arguments) {
     Out() << u"shopCategoryIds: "_s << choice.shopCategoryIds << u'\n';
     return Success;
 }
+
+} // namespace
+
+const Command ShopCommand{u"shop",
+                          u"shop --address URL [--choose 1,3]",
+                          u"Reads your own shop's categories and location.",
+                          &ShopOptions,
+                          nullptr,
+                          0,
+                          0,
+                          &RunShop};
 
 } // namespace cli

@@ -1,6 +1,7 @@
 // quillory-cli vendor: reads the start page as start-up does and shows what came of it.
 #include "cli/Cli.h"
 #include "cli/Commands.h"
+#include "cli/ProxyCheck.h"
 #include "vendor/StartPage.h"
 #include "vendor/VendorServer.h"
 
@@ -21,12 +22,9 @@ constexpr int slotsRead[] = {
     DescriptionEnd,     DescriptionCutStart,    DescriptionCutEnd,   DescriptionFind,
     DescriptionReplace, DescriptionAddressFirst};
 
-} // namespace
-
-int RunVendor(const QStringList& arguments) {
-    QCommandLineParser parser;
-    if (const QString problem = ReadArguments(parser, arguments); !problem.isEmpty()) {
-        return RefuseCommandLine(u"vendor"_s, problem);
+int RunVendor(const QCommandLineParser&) {
+    if (!ProxyAnswers()) {
+        return Failure;
     }
     vendor::VendorParameters parameters;
     const vendor::StartPageOutcome outcome = vendor::ReadStartPage(parameters);
@@ -40,12 +38,25 @@ int RunVendor(const QStringList& arguments) {
     Out() << u"Answered: %1 (%2 host)\n"_s.arg(outcome.host,
                                                primary ? u"primary"_s : u"secondary"_s);
     Out() << u"Marker \"%1\": %2\n"_s.arg(QString::fromUtf16(vendor::StartPageMarker),
-                                          outcome.markerFound ? u"found"_s : u"missing"_s);
+                                          outcome.markerFound
+                                              ? u"found"_s
+                                              : u"missing, so the program runs with its default "
+                                                u"parameters"_s);
     Out() << u"ServerFolder: %1\n"_s.arg(parameters.serverFolder);
-    for (const int slot : slotsRead) {
-        Out() << u"slot %1: %2\n"_s.arg(slot).arg(parameters.slots.at(slot));
+    // The slots matter to whoever looks after the vendor's pages, not to the user.
+    if (Globals().verbose) {
+        for (const int slot : slotsRead) {
+            Out() << u"slot %1: %2\n"_s.arg(slot).arg(parameters.slots.at(slot));
+        }
     }
     return outcome.markerFound ? Success : Failure;
 }
+
+} // namespace
+
+const Command VendorCommand{
+    u"vendor",  u"vendor", u"Shows the vendor host that answered and the server folder.",
+    &NoOptions, nullptr,   0,
+    0,          &RunVendor};
 
 } // namespace cli

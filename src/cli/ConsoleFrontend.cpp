@@ -28,7 +28,7 @@ void ConsoleFrontend::showMessage(const QString& text) {
 }
 
 bool ConsoleFrontend::askOkCancel(const QString& text) {
-    m_messages << text << (m_answer ? u" [确定]"_s : u" [取消]"_s) << Qt::endl;
+    m_messages << text << (m_answer ? u" [answered OK]"_s : u" [answered Cancel]"_s) << Qt::endl;
     return m_answer;
 }
 
@@ -37,7 +37,7 @@ QString ConsoleFrontend::chooseFile(const app::FileRequest&) {
 }
 
 void ConsoleFrontend::openInBrowser(const QString& address) {
-    m_messages << u"请在浏览器中打开: "_s << address << Qt::endl;
+    m_messages << u"Open in a browser: "_s << address << Qt::endl;
 }
 
 } // namespace cli

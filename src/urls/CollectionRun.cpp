@@ -98,10 +98,11 @@ CollectionOutcome CollectionRun::run(const QString& modeText, const QString& add
 }
 
 bool CollectionRun::refuse(CollectionMode mode, const QString& address) {
-    if (mode == CollectionMode::Item && !address.startsWith(u"http://"_s)) {
-        m_frontend.showMessage(u"输入的商品网址有误，请检查！"_s);
-        m_outcome.refusal = CollectionOutcome::Refusal::NotAnItemAddress;
-        return true;
+    const bool itemMode = mode == CollectionMode::Item;
+    // Another marketplace's item address is turned away with a pointer to the vendor's tool for
+    // it, so only the address without "http://" is refused before those checks.
+    if (itemMode && !address.startsWith(u"http://"_s)) {
+        return refuseItemAddress();
     }
     if (const auto refusal = CheckMarketplace(address)) {
         m_frontend.showMessage(refusal->message);
@@ -110,7 +111,17 @@ bool CollectionRun::refuse(CollectionMode mode, const QString& address) {
         m_outcome.refusal = CollectionOutcome::Refusal::OtherMarketplace;
         return true;
     }
+    // A shop or any other page would become a product named "index-1102" or "0".
+    if (itemMode && !ItemIdOfJdItemPage(address)) {
+        return refuseItemAddress();
+    }
     return false;
+}
+
+bool CollectionRun::refuseItemAddress() {
+    m_frontend.showMessage(u"输入的商品网址有误，请检查！"_s);
+    m_outcome.refusal = CollectionOutcome::Refusal::NotAnItemAddress;
+    return true;
 }
 
 void CollectionRun::collectItem(const QString& address) {

@@ -52,7 +52,7 @@ inline constexpr const char16_t* CollectionBusyControls[] = {
 struct CollectionOutcome {
     enum class Refusal {
         None,
-        NotAnItemAddress, ///< the window puts the focus into the address box
+        NotAnItemAddress, ///< not a JD item page; the window puts the focus into the address box
         OtherMarketplace,
     };
     Refusal refusal = Refusal::None;
@@ -81,6 +81,7 @@ public:
 
 private:
     bool refuse(CollectionMode mode, const QString& address);
+    bool refuseItemAddress();
     void collectItem(const QString& address);
     void collectShop(const QString& address);
     void collectCategory(const QString& address);

@@ -28,10 +28,11 @@ struct ImportOutcome {
 };
 
 /// Asks for a URL file through frontend, appends an entry "网址ID:" id "：" title for each of its
-/// first ImportLimit accepted addresses (the id is the digits of the "id" parameter, the title is
-/// read from that id's JD item page; an unreadable page gives an empty title), and writes the
-/// later ones to "超出的网址" + second + ".txt" in the program folder after showing a message
-/// once. The counter follows every entry. Entries already in the list are added again.
+/// first ImportLimit products (values that ReadUrlFile keeps; the id is the digits of the "id"
+/// parameter, the title is read from that id's JD item page; an unreadable page gives an empty
+/// title), and writes the later ones to "超出的网址" + second + ".txt" in the program folder after
+/// showing a message once. The counter follows every entry. Entries already in the list are added
+/// again.
 ImportOutcome ImportUrlFile(UrlList& list, app::Frontend& frontend);
 
 } // namespace urls

@@ -1,9 +1,12 @@
 // URL files: one product address per line, GBK, CR LF; the import's reader and the writers.
 #include "urls/UrlFile.h"
 
+#include "urls/JdItemId.h"
 #include "urls/Log.h"
 #include "web/Gbk.h"
 #include "web/WholeFile.h"
+
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -17,6 +20,11 @@ bool IsLineBreak(QChar c) {
 
 bool EndsValue(QChar c) {
     return c == u',' || IsLineBreak(c);
+}
+
+bool IsAsciiDigits(QStringView text) {
+    return !text.isEmpty() &&
+           std::all_of(text.begin(), text.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
 }
 
 // True when a query parameter begins at position at of address.
@@ -80,6 +88,29 @@ QString ItemIdOfUrlValue(const QString& value) {
     return end == start ? u"0"_s : value.mid(start, end - start);
 }
 
+std::optional<QString> ItemIdOfJdItemPage(const QString& address) {
+    const QString start = u"http://"_s + QString::fromUtf16(JdItemHost) + u'/';
+    const QString end = u".html"_s;
+    if (!address.startsWith(start) || !address.endsWith(end)) {
+        return std::nullopt;
+    }
+    const QString id = address.sliced(start.size(), address.size() - start.size() - end.size());
+    return IsAsciiDigits(id) ? std::optional(id) : std::nullopt;
+}
+
+std::optional<QString> ItemIdOfPlainValue(const QString& value) {
+    const QString trimmed = value.trimmed();
+    return IsAsciiDigits(trimmed) ? std::optional(trimmed) : ItemIdOfJdItemPage(trimmed);
+}
+
+std::optional<QString> KeptUrlValue(const QString& value) {
+    if (IsAcceptedUrlValue(value)) {
+        return value;
+    }
+    const std::optional<QString> id = ItemIdOfPlainValue(value);
+    return id ? std::optional(UrlFileLine(*id)) : std::nullopt;
+}
+
 UrlFileValues ReadUrlFile(const QString& path, int limit) {
     UrlFileValues values;
     QFile file(path);
@@ -90,10 +121,9 @@ UrlFileValues ReadUrlFile(const QString& path, int limit) {
     // A read that breaks off keeps what arrived before it.
     const QStringList all = SplitUrlFileValues(web::FromGbk(file.readAll()));
     for (const QString& value : all) {
-        if (!IsAcceptedUrlValue(value)) {
-            continue;
+        if (const std::optional<QString> kept = KeptUrlValue(value)) {
+            (values.kept.size() < limit ? values.kept : values.overflow).append(*kept);
         }
-        (values.kept.size() < limit ? values.kept : values.overflow).append(value);
     }
     return values;
 }

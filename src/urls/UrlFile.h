@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QString>
 #include <QStringList>
+#include <optional>
 
 namespace urls {
 
@@ -29,14 +30,26 @@ bool IsAcceptedUrlValue(const QString& value);
 /// parameter); "0" when there is none or no digit follows.
 QString ItemIdOfUrlValue(const QString& value);
 
-/// The accepted values of a URL file, split at limit.
+/// The id N of a JD item page address "http://item.jd.com/N.html" (N one or more ASCII digits,
+/// nothing around it); nothing for any other text.
+std::optional<QString> ItemIdOfJdItemPage(const QString& address);
+
+/// The id of a JD item named plainly, as a user copies it: the id alone (ASCII digits) or its
+/// item page address, blanks around it allowed; nothing for any other text.
+std::optional<QString> ItemIdOfPlainValue(const QString& value);
+
+/// A value of a URL file as the reader keeps it: an accepted value as it is, a plainly named JD
+/// item as the line UrlFileLine of its id; nothing for any other value.
+std::optional<QString> KeptUrlValue(const QString& value);
+
+/// The values of a URL file that name products, split at limit.
 struct UrlFileValues {
     bool read = false;    ///< the file could be opened; false gives two empty lists
-    QStringList kept;     ///< accepted values 0 to limit - 1, in file order
-    QStringList overflow; ///< accepted values from limit on, as read
+    QStringList kept;     ///< values 0 to limit - 1 as KeptUrlValue gives them, in file order
+    QStringList overflow; ///< values from limit on, in the same form
 };
 
-/// Reads the file at path (GBK) and sorts its accepted values into kept and overflow.
+/// Reads the file at path (GBK) and sorts the values that name products into kept and overflow.
 UrlFileValues ReadUrlFile(const QString& path, int limit);
 
 /// "超出的网址" + second + ".txt", the import's overflow file.

@@ -1,5 +1,6 @@
-// quillory-cli as a whole: its usage, the refused command lines of every command, and the exit
-// codes of copy against the sandbox market.
+// quillory-cli as a whole: its usage and help, the refused command lines of every command, the
+// checks before a command goes to the network, and the exit codes of copy against the sandbox
+// market.
 #include "support/CliRun.h"
 #include "support/SandboxServer.h"
 #include "urls/UrlFile.h"
@@ -9,6 +10,7 @@
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -17,6 +19,19 @@ using namespace Qt::StringLiterals;
 namespace {
 
 const QString usage = u"Usage: quillory-cli [global options] "_s;
+
+// Each command with the start of its usage line and one of its options.
+const QList<std::array<QString, 3>> commandHelp{
+    {u"vendor"_s, u"vendor"_s, u"-h, --help"_s},
+    {u"import"_s, u"import FILE"_s, u"-h, --help"_s},
+    {u"item"_s, u"item ID|URL"_s, u"--format"_s},
+    {u"collect"_s, u"collect --mode"_s, u"--list"_s},
+    {u"shop"_s, u"shop --address"_s, u"--choose"_s},
+    {u"copy"_s, u"copy --urls"_s, u"--price-percent"_s},
+};
+
+const QString urlFileForms = u"Each line holds one of: http://item.taobao.com/item.htm?id=N, "
+                             u"http://item.jd.com/N.html, or the id N."_s;
 
 } // namespace
 
@@ -84,14 +99,56 @@ private Q_SLOTS:
     }
     void cleanupTestCase() { m_sandbox.reset(); }
 
-    void help_listsEveryCommand() {
-        const testing::CliRun run = testing::RunCli({u"--help"_s});
+    void help_listsEveryCommandWithWhatItDoes_data() {
+        QTest::addColumn<QString>("option");
+        QTest::newRow("--help") << u"--help"_s;
+        QTest::newRow("-h") << u"-h"_s;
+    }
+    void help_listsEveryCommandWithWhatItDoes() {
+        QFETCH(QString, option);
+        const testing::CliRun run = testing::RunCli({option});
         QCOMPARE(run.exitCode, 0);
-        for (const QString& command :
-             {u"vendor"_s, u"import FILE"_s, u"item ID"_s, u"collect --mode"_s, u"shop --address"_s,
-              u"copy --urls"_s}) {
-            QVERIFY2(run.out.contains(u"\n  "_s + command), qPrintable(command));
+        for (const auto& [command, synopsis, someOption] : commandHelp) {
+            const QRegularExpression line(u"\n  "_s + command + u" +[A-Z][^\n]+\\.\n"_s);
+            QVERIFY2(line.match(run.out).hasMatch(), qPrintable(command));
         }
+    }
+
+    void commandHelp_showsItsUsageAndOptions_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("synopsis");
+        QTest::addColumn<QString>("option");
+        for (const auto& [command, synopsis, option] : commandHelp) {
+            for (const QString& help : {u"--help"_s, u"-h"_s}) {
+                QTest::addRow("%s %s", qPrintable(command), qPrintable(help))
+                    << QStringList{command, help} << synopsis << option;
+            }
+        }
+        QTest::newRow("after other options")
+            << QStringList{u"copy"_s, u"--csv"_s, u"a.csv"_s, u"--help"_s} << u"copy --urls"_s
+            << u"--stock"_s;
+    }
+    void commandHelp_showsItsUsageAndOptions() {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, synopsis);
+        QFETCH(QString, option);
+        // Help needs no network: the unreachable proxy is never tried.
+        const testing::CliRun run = testing::RunCli(offline() + arguments);
+        QCOMPARE(run.exitCode, 0);
+        QVERIFY2(run.out.startsWith(usage + synopsis), qPrintable(run.out));
+        QVERIFY2(run.out.contains(u"\n  "_s + option), qPrintable(run.out));
+        QCOMPARE(run.err, QString());
+    }
+
+    void noQtRuntimeFolderWarning() {
+        const QByteArray saved = qgetenv("XDG_RUNTIME_DIR");
+        qunsetenv("XDG_RUNTIME_DIR");
+        const testing::CliRun run = testing::RunCli({u"--help"_s});
+        if (!saved.isEmpty()) {
+            qputenv("XDG_RUNTIME_DIR", saved);
+        }
+        QCOMPARE(run.exitCode, 0);
+        QCOMPARE(run.err, QString());
     }
 
     void badCommandLine_data() {
@@ -119,6 +176,13 @@ private Q_SLOTS:
         QTest::newRow("item with another format")
             << QStringList{u"item"_s, u"1"_s, u"--format"_s, u"csv"_s} << usage + u"item ID"_s
             << u"--format"_s;
+        QTest::newRow("item of another site's address")
+            << QStringList{u"item"_s, u"http://example.com/x"_s} << usage + u"item ID"_s
+            << u"item takes a JD item id N or its address http://item.jd.com/N.html, not "
+               u"http://example.com/x."_s;
+        QTest::newRow("item of a JD shop address")
+            << QStringList{u"item"_s, u"http://mall.jd.com/index-1102.html"_s}
+            << usage + u"item ID"_s << u"item takes a JD item id"_s;
         QTest::newRow("item with an unknown option")
             << QStringList{u"item"_s, u"1"_s, u"--fast"_s} << usage + u"item ID"_s << u"fast"_s;
         QTest::newRow("collect without --out")
@@ -137,15 +201,19 @@ private Q_SLOTS:
             << QStringList{u"copy"_s, u"--csv"_s, u"a.csv"_s} << usage + u"copy"_s << u"--urls"_s;
         QTest::newRow("copy to a name in capitals")
             << QStringList{u"copy"_s, u"--urls"_s, u"a.txt"_s, u"--csv"_s, u"a.CSV"_s}
-            << usage + u"copy"_s << u"文件名要‘.csv’为扩展名"_s;
+            << usage + u"copy"_s << u"--csv takes a file name ending in .csv, not a.CSV."_s;
         QTest::newRow("copy with a percentage of letters")
             << QStringList{u"copy"_s,  u"--urls"_s,          u"a.txt"_s, u"--csv"_s,
                            u"a.csv"_s, u"--price-percent"_s, u"abc"_s}
-            << usage + u"copy"_s << u"请输入1至100之间的数字"_s;
+            << usage + u"copy"_s << u"--price-percent takes a number from 1 to 1000000, not abc."_s;
+        QTest::newRow("copy with a negative stock")
+            << QStringList{u"copy"_s,  u"--urls"_s,  u"a.txt"_s, u"--csv"_s,
+                           u"a.csv"_s, u"--stock"_s, u"-5"_s}
+            << usage + u"copy"_s << u"--stock takes a number from 0 up, not -5."_s;
         QTest::newRow("copy with six decimals")
             << QStringList{u"copy"_s,  u"--urls"_s,           u"a.txt"_s, u"--csv"_s,
                            u"a.csv"_s, u"--price-decimals"_s, u"6"_s}
-            << usage + u"copy"_s << u"请输入1至5之间的数字"_s;
+            << usage + u"copy"_s << u"--price-decimals takes a number from 1 to 5, not 6."_s;
         QTest::newRow("copy with another format")
             << QStringList{u"copy"_s,  u"--urls"_s,   u"a.txt"_s, u"--csv"_s,
                            u"a.csv"_s, u"--format"_s, u"csv"_s}
@@ -161,6 +229,114 @@ private Q_SLOTS:
                  qPrintable(run.err));
         QVERIFY2(run.err.contains(problem), qPrintable(run.err));
         QCOMPARE(run.out, QString());
+    }
+
+    void optionRule_isTheOneTheHelpShows_data() {
+        QTest::addColumn<QString>("option");
+        QTest::addColumn<QString>("value");
+        QTest::newRow("percentage of letters") << u"--price-percent"_s << u"abc"_s;
+        QTest::newRow("percentage too large") << u"--price-percent"_s << u"1000001"_s;
+        QTest::newRow("no decimals") << u"--price-decimals"_s << u"0"_s;
+        QTest::newRow("negative stock") << u"--stock"_s << u"-1"_s;
+        QTest::newRow("stock of letters") << u"--stock"_s << u"many"_s;
+        QTest::newRow("CSV name") << u"--csv"_s << u"a.txt"_s;
+    }
+    void optionRule_isTheOneTheHelpShows() {
+        QFETCH(QString, option);
+        QFETCH(QString, value);
+        QStringList arguments{u"copy"_s, u"--urls"_s, u"a.txt"_s, u"--csv"_s, u"a.csv"_s};
+        arguments << option << value;
+        const testing::CliRun refused = testing::RunCli(offline() + arguments);
+        QCOMPARE(refused.exitCode, 2);
+        const QRegularExpression message(option + u" takes ([^\n]+), not "_s +
+                                         QRegularExpression::escape(value) + u"\\.\n"_s);
+        const QRegularExpressionMatch match = message.match(refused.err);
+        QVERIFY2(match.hasMatch(), qPrintable(refused.err));
+        // The help wraps its lines: its words are compared, not its line breaks.
+        const QString help = testing::RunCli({u"copy"_s, u"--help"_s}).out.simplified();
+        const QRegularExpression helpLine(option + u" \\S+ [^:]*: "_s +
+                                          QRegularExpression::escape(match.captured(1)) + u"\\."_s);
+        QVERIFY2(helpLine.match(help).hasMatch(), qPrintable(help));
+    }
+
+    void unreachableProxy_isNamedBeforeAnything_data() {
+        QTest::addColumn<QStringList>("arguments");
+        const QString urls = urlFile(u"proxy.txt"_s, {u"1"_s});
+        QTest::newRow("vendor") << QStringList{u"vendor"_s};
+        QTest::newRow("import") << QStringList{u"import"_s, urls};
+        QTest::newRow("item") << QStringList{u"item"_s, u"1"_s};
+        QTest::newRow("collect") << QStringList{u"collect"_s,
+                                                u"--mode"_s,
+                                                u"shop"_s,
+                                                u"--address"_s,
+                                                u"http://mall.jd.com/index-1.html"_s,
+                                                u"--out"_s,
+                                                m_folder.filePath(u"proxy-out.txt"_s)};
+        QTest::newRow("shop") << QStringList{u"shop"_s, u"--address"_s,
+                                             u"http://myshop.taobao.com/"_s};
+        QTest::newRow("copy") << QStringList{u"copy"_s, u"--urls"_s, urls, u"--csv"_s,
+                                             m_folder.filePath(u"proxy.csv"_s)};
+    }
+    void unreachableProxy_isNamedBeforeAnything() {
+        QFETCH(QStringList, arguments);
+        const testing::CliRun run = testing::RunCli(offline() + arguments);
+        QCOMPARE(run.exitCode, 1);
+        QCOMPARE(run.err, u"Cannot reach the proxy 127.0.0.1:1\n"_s);
+        QCOMPARE(run.out, QString());
+    }
+
+    void urlFileWithoutProducts_isAnError_data() {
+        QTest::addColumn<QString>("command");
+        QTest::newRow("import") << u"import"_s;
+        QTest::newRow("copy") << u"copy"_s;
+    }
+    void urlFileWithoutProducts_isAnError() {
+        QFETCH(QString, command);
+        const QString path = m_folder.filePath(u"nothing.txt"_s);
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("products\r\n\r\nhttp://mall.jd.com/index-1102.html\r\nhttp://x?id=1\r\n");
+        file.close();
+        QStringList arguments{u"--home"_s, m_folder.filePath(u"home"_s), u"--proxy"_s,
+                              m_sandbox->proxyAddress(), command};
+        arguments << (command == u"copy"_s ? QStringList{u"--urls"_s, path, u"--csv"_s,
+                                                         m_folder.filePath(u"nothing.csv"_s)}
+                                           : QStringList{path});
+        const qsizetype requests = m_sandbox->requests().size();
+        const testing::CliRun run = testing::RunCli(arguments);
+        QCOMPARE(run.exitCode, 1);
+        QCOMPARE(run.err, u"No product address in %1. "_s.arg(path) + urlFileForms + u'\n');
+        QCOMPARE(run.out, QString());
+        QCOMPARE(m_sandbox->requests().size(), requests);
+    }
+
+    void item_takesAJdItemAddress() {
+        const QString id = item(u"京品专营店1"_s, true);
+        QVERIFY(!id.isEmpty());
+        const testing::CliRun run = testing::RunCli(
+            {u"--home"_s, m_folder.filePath(u"home"_s), u"--proxy"_s, m_sandbox->proxyAddress(),
+             u"--waits"_s, u"300,1000"_s, u"item"_s, u"http://item.jd.com/%1.html"_s.arg(id)});
+        QCOMPARE(run.exitCode, 0);
+        QVERIFY2(!run.out.contains(u"title: \n"_s), qPrintable(run.out));
+    }
+
+    void vendor_showsTheSlotsOnlyWhenVerbose_data() {
+        QTest::addColumn<bool>("verbose");
+        QTest::newRow("plain") << false;
+        QTest::newRow("verbose") << true;
+    }
+    void vendor_showsTheSlotsOnlyWhenVerbose() {
+        QFETCH(bool, verbose);
+        QStringList arguments{u"--proxy"_s, m_sandbox->proxyAddress(), u"vendor"_s};
+        if (verbose) {
+            arguments.prepend(u"--verbose"_s);
+        }
+        const testing::CliRun run = testing::RunCli(arguments);
+        QCOMPARE(run.exitCode, 0);
+        QVERIFY2(run.out.contains(u"Answered: "_s), qPrintable(run.out));
+        QVERIFY2(run.out.contains(u"\nServerFolder: "_s), qPrintable(run.out));
+        QVERIFY2(run.out.contains(u"\nMarker \"skellan\": found\n"_s), qPrintable(run.out));
+        QCOMPARE(run.out.contains(u"\nslot "_s), verbose);
     }
 
     void copy_everyProductCopied_exitsWithZero() {

@@ -74,6 +74,21 @@ private Q_SLOTS:
         QVERIFY(run.out.startsWith(u"输入自己店的首页网址，http://开头"_s));
     }
 
+    void notAnOwnShopPage_saysSoAndFails_data() {
+        QTest::addColumn<QString>("address");
+        QTest::newRow("JD shop") << u"http://mall.jd.com/index-1102.html"_s;
+        QTest::newRow("unknown site") << u"http://example.com/x"_s;
+    }
+    void notAnOwnShopPage_saysSoAndFails() {
+        QFETCH(QString, address);
+        const Run run = cli({u"shop"_s, u"--address"_s, address});
+        QCOMPARE(run.exitCode, 1);
+        QCOMPARE(run.out, QString());
+        QVERIFY2(run.err.endsWith(u"%1 is not an own shop's home page: it shows no shop categories "
+                                  u"and no location.\n"_s.arg(address)),
+                 qPrintable(run.err));
+    }
+
     void badCommandLine_data() {
         QTest::addColumn<QStringList>("arguments");
         QTest::newRow("no address") << QStringList{u"shop"_s};

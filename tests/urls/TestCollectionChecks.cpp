@@ -71,6 +71,12 @@ private Q_SLOTS:
         QTest::newRow("item with a leading blank")
             << u"单件商品"_s << u" http://item.jd.com/1.html"_s << u"输入的商品网址有误，请检查！"_s
             << QString();
+        QTest::newRow("item: a JD shop address")
+            << u"单件商品"_s << u"http://mall.jd.com/index-1102.html"_s
+            << u"输入的商品网址有误，请检查！"_s << QString();
+        QTest::newRow("item: another site")
+            << u"单件商品"_s << u"http://www.example.com/item/1073536.html"_s
+            << u"输入的商品网址有误，请检查！"_s << QString();
         QTest::newRow("Taobao shop")
             << u"整个店铺"_s << u"http://shop1.taobao.com/"_s
             << u"你输入的是淘宝商品,请用另一个软件"_s << u"http://soft.quillory.com/soft/skellan"_s;

@@ -103,7 +103,8 @@ private Q_SLOTS:
                                          u"http://shop.paipai.com/1"_s, u"--out"_s, out});
         QCOMPARE(run.exitCode, 1);
         QVERIFY(run.out.contains(u"你输入的是拍拍商品"_s));
-        QVERIFY(run.out.contains(u"http://soft.quillory.com/soft/vintrel"_s));
+        QVERIFY(
+            run.out.contains(u"\nOpen in a browser: http://soft.quillory.com/soft/vintrel\n"_s));
         QVERIFY(!QFile::exists(out));
     }
 
@@ -140,6 +141,27 @@ private Q_SLOTS:
         QVERIFY2(run.err.contains(u"Cannot write %1: "_s.arg(out)), qPrintable(run.err));
         QCOMPARE(run.out, QString());
         QCOMPARE(m_sandbox->requests().size(), requests);
+    }
+
+    void itemModeWithoutAJdItemAddress_isRefusedBeforeAnyRequest_data() {
+        QTest::addColumn<QString>("address");
+        QTest::newRow("JD shop") << u"http://mall.jd.com/index-1102.html"_s;
+        QTest::newRow("another site") << u"http://example.com/x"_s;
+        QTest::newRow("Taobao item") << u"http://item.taobao.com/item.htm?id=5"_s;
+    }
+    void itemModeWithoutAJdItemAddress_isRefusedBeforeAnyRequest() {
+        QFETCH(QString, address);
+        const QString out = m_folder.filePath(u"not-an-item.txt"_s);
+        const qsizetype requests = m_sandbox->requests().size();
+        const testing::CliRun run =
+            cli({u"collect"_s, u"--mode"_s, u"item"_s, u"--address"_s, address, u"--out"_s, out});
+        QCOMPARE(run.exitCode, 2);
+        QVERIFY2(run.err.startsWith(u"--mode item takes a JD item address "
+                                    u"http://item.jd.com/N.html, not %1.\n"_s.arg(address)),
+                 qPrintable(run.err));
+        QCOMPARE(run.out, QString());
+        QCOMPARE(m_sandbox->requests().size(), requests);
+        QVERIFY(!QFile::exists(out));
     }
 
     void badCommandLine_data() {

@@ -271,13 +271,6 @@ private Q_SLOTS:
         QCOMPARE(frontend.counters, alreadyListed ? QStringList() : QStringList{u"宝贝数:2"_s});
         QCOMPARE(frontend.progress.last(), Summary(2, alreadyListed ? 1 : 0));
     }
-
-    void oneProduct_addressWithoutJdDomain_givesTheId0() {
-        urls::UrlList list;
-        testing::RecordingFrontend frontend;
-        collect(list, frontend, u"单件商品"_s, u"http://www.example.com/item/1073536.html"_s);
-        QCOMPARE(list.entries(), QStringList{u"网址ID:0："_s});
-    }
 };
 
 QTEST_GUILESS_MAIN(TestCollectionRun)

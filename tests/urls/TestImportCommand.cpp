@@ -1,5 +1,6 @@
 // quillory-cli import: the entries it prints and its exit codes.
 #include "support/CliRun.h"
+#include "support/SandboxServer.h"
 #include "urls/UrlFile.h"
 #include "web/Gbk.h"
 
@@ -13,11 +14,12 @@ class TestImportCommand : public QObject {
     Q_OBJECT
 
     QTemporaryDir m_folder;
+    std::unique_ptr<testing::SandboxServer> m_sandbox;
 
     testing::CliRun cli(const QStringList& commandLine) {
-        // Nothing answers at that address, so every title comes back empty at once.
+        // The sandbox knows none of the small ids used here, so every title comes back empty.
         return testing::RunCli(QStringList{u"--home"_s, m_folder.filePath(u"home"_s), u"--proxy"_s,
-                                           u"http://127.0.0.1:1"_s} +
+                                           m_sandbox->proxyAddress()} +
                                commandLine);
     }
 
@@ -30,6 +32,13 @@ class TestImportCommand : public QObject {
     }
 
 private Q_SLOTS:
+    void initTestCase() {
+        QVERIFY(m_folder.isValid());
+        m_sandbox = std::make_unique<testing::SandboxServer>(QStringList(), false);
+        QVERIFY(m_sandbox->started());
+    }
+    void cleanupTestCase() { m_sandbox.reset(); }
+
     void import_printsOneEntryPerLine() {
         const QString path = urlFile(
             u"list.txt"_s, urls::UrlFileLine(u"11"_s) + u"\r\nshort\r\n\r\n"_s +
@@ -37,6 +46,15 @@ private Q_SLOTS:
         const testing::CliRun run = cli({u"import"_s, path});
         QCOMPARE(run.exitCode, 0);
         QCOMPARE(run.out, u"网址ID:11：\n网址ID:12：\n网址ID:13：\n"_s);
+    }
+
+    void import_takesJdItemAddressesAndBareIds() {
+        const QString path =
+            urlFile(u"plain.txt"_s, u"http://item.jd.com/21.html\r\n22\r\nhttp://mall.jd.com/"
+                                    u"index-23.html\r\n"_s);
+        const testing::CliRun run = cli({u"import"_s, path});
+        QCOMPARE(run.exitCode, 0);
+        QCOMPARE(run.out, u"网址ID:21：\n网址ID:22：\n"_s);
     }
 
     void import_overLimit_keepsTheMessageOffStandardOutput() {

@@ -159,8 +159,8 @@ private Q_SLOTS:
         testing::RecordingFrontend frontend;
         frontend.fileNames.enqueue(urlFile(u"commas.txt"_s, text));
         urls::ImportUrlFile(m_list, frontend);
-        QCOMPARE(m_list.entries(), (QStringList{Entry(1), Entry(2), Entry(3), Entry(4)}));
-        QCOMPARE(frontend.counters.last(), u"宝贝数:4"_s);
+        QCOMPARE(m_list.entries(), (QStringList{Entry(1), Entry(2), Entry(3), Entry(4), Entry(5)}));
+        QCOMPARE(frontend.counters.last(), u"宝贝数:5"_s);
     }
 
     void import_linesAlreadyListed_areAddedAgain() {

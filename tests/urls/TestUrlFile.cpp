@@ -115,6 +115,49 @@ private Q_SLOTS:
         QCOMPARE(urls::ReadUrlFile(path, 1000).kept, QStringList{value});
     }
 
+    void read_plainJdForms_data() {
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QStringList>("kept");
+        QTest::newRow("JD item address")
+            << u"http://item.jd.com/1073536.html"_s << QStringList{Line(1073536)};
+        QTest::newRow("bare id") << u"1073536"_s << QStringList{Line(1073536)};
+        QTest::newRow("bare id with blanks around") << u"  42 \t"_s << QStringList{Line(42)};
+        QTest::newRow("JD address with blanks after")
+            << u"http://item.jd.com/42.html "_s << QStringList{Line(42)};
+        QTest::newRow("own line kept as written")
+            << u"http://item.taobao.com/item.htm?id=8&spm=1"_s
+            << QStringList{u"http://item.taobao.com/item.htm?id=8&spm=1"_s};
+        QTest::newRow("JD shop address")
+            << u"http://mall.jd.com/index-1102.html"_s << QStringList();
+        QTest::newRow("another JD host") << u"http://www.jd.com/42.html"_s << QStringList();
+        QTest::newRow("JD item address with a query")
+            << u"http://item.jd.com/42.html?from=x"_s << QStringList();
+        QTest::newRow("JD item address without digits")
+            << u"http://item.jd.com/abc.html"_s << QStringList();
+        QTest::newRow("secure JD item address")
+            << u"https://item.jd.com/42.html"_s << QStringList();
+        QTest::newRow("digits and letters") << u"42a"_s << QStringList();
+        QTest::newRow("full-width digits") << u"４２"_s << QStringList();
+        QTest::newRow("a sign") << u"-42"_s << QStringList();
+    }
+    void read_plainJdForms() {
+        QFETCH(QString, value);
+        QFETCH(QStringList, kept);
+        QTemporaryDir folder;
+        const QString path = folder.filePath(u"list.txt"_s);
+        QVERIFY(testing::WriteBytes(path, web::ToGbk(value + u"\r\n"_s)));
+        QCOMPARE(urls::ReadUrlFile(path, 1000).kept, kept);
+    }
+
+    void read_plainForms_countTowardsTheLimitAndOverflowInTheOwnForm() {
+        QTemporaryDir folder;
+        const QString path = folder.filePath(u"list.txt"_s);
+        QVERIFY(testing::WriteBytes(path, "7\r\nhttp://item.jd.com/8.html,9\r\n"));
+        const urls::UrlFileValues values = urls::ReadUrlFile(path, 1);
+        QCOMPARE(values.kept, QStringList{Line(7)});
+        QCOMPARE(values.overflow, (QStringList{Line(8), Line(9)}));
+    }
+
     void read_missingFile_readsNothing() {
         QTemporaryDir folder;
         const urls::UrlFileValues values =

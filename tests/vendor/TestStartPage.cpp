@@ -133,7 +133,7 @@ private Q_SLOTS:
         const testing::SandboxServer sandbox(sandboxOptions, false);
         QVERIFY(sandbox.started());
         const testing::CliRun run =
-            testing::RunCli({u"--proxy"_s, sandbox.proxyAddress(), u"vendor"_s});
+            testing::RunCli({u"--verbose"_s, u"--proxy"_s, sandbox.proxyAddress(), u"vendor"_s});
         if (answered.isEmpty()) {
             QCOMPARE(run.exitCode, 1);
             QVERIFY(run.out.startsWith(u"Neither vendor host answered"_s));
