@@ -4,11 +4,13 @@
 
 #include "web/WaitNotes.h"
 
+#include <QCoreApplication>
 #include <QEventLoop>
 #include <QNetworkAccessManager>
 #include <QNetworkProxy>
 #include <QNetworkReply>
 #include <QNetworkRequest>
+#include <QThread>
 #include <QThreadStorage>
 #include <QTimer>
 #include <atomic>
@@ -53,8 +55,30 @@ void UseProxy(const QUrl& proxy) {
                                                      static_cast<quint16>(proxy.port(80))));
 }
 
-QNetworkAccessManager& Client() {
+namespace {
+
+// Owns each thread's client and deletes it when its thread ends.
+QThreadStorage<QNetworkAccessManager*>& Clients() {
     static QThreadStorage<QNetworkAccessManager*> clients;
+    return clients;
+}
+
+// Qt cleans the application thread's storage only after the application object has shut its event
+// loop down, too late for a client to wind up requests given up on (what they hold leaks): this
+// client goes as the application object starts to go.
+void DeleteApplicationThreadClient() {
+    Clients().setLocalData(nullptr);
+}
+
+bool IsApplicationThread() {
+    const QCoreApplication* application = QCoreApplication::instance();
+    return application != nullptr && application->thread() == QThread::currentThread();
+}
+
+} // namespace
+
+QNetworkAccessManager& Client() {
+    QThreadStorage<QNetworkAccessManager*>& clients = Clients();
     if (!clients.hasLocalData()) {
         if (!explicitProxy) {
             QNetworkProxyFactory::setUseSystemConfiguration(true); // honours http_proxy
@@ -62,6 +86,9 @@ QNetworkAccessManager& Client() {
         auto* client = new QNetworkAccessManager;
         client->setCookieJar(nullptr);
         clients.setLocalData(client);
+        if (IsApplicationThread()) {
+            qAddPostRoutine(DeleteApplicationThreadClient);
+        }
     }
     return *clients.localData();
 }

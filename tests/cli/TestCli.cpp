@@ -11,6 +11,7 @@
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QRegularExpression>
+#include <QTcpServer>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -412,6 +413,19 @@ private Q_SLOTS:
         QVERIFY2(run.err.contains(
                      u"quillory.copyrun: could not write %1 - No space left on device"_s.arg(csv)),
                  qPrintable(run.err));
+    }
+
+    // A request given up for want of an answer leaves nothing behind when the program ends (the
+    // sanitizer build fails on any leak at exit).
+    void vendor_whoseHostsNeverAnswer_exitsWithOne() {
+        QTcpServer silent; // listens, but the test reads and answers nothing while the command runs
+        QVERIFY(silent.listen(QHostAddress::LocalHost));
+        const testing::CliRun run =
+            testing::RunCli({u"--home"_s, m_folder.filePath(u"home"_s), u"--proxy"_s,
+                             u"http://127.0.0.1:%1"_s.arg(silent.serverPort()), u"--waits"_s,
+                             u"50,50"_s, u"vendor"_s});
+        QCOMPARE(run.exitCode, 1);
+        QVERIFY2(run.out.startsWith(u"Neither vendor host answered"_s), qPrintable(run.out));
     }
 };
 
