@@ -19,6 +19,8 @@ public:
     virtual ~Frontend() = default;
 
     virtual void setProgress(const QString& text) = 0; ///< the progress line
+    /// A second line beside the progress: where a long step stands ("" clears it).
+    virtual void setNote(const QString& text) = 0;
     virtual void setCounter(const QString& text) = 0;  ///< the counter beside the list
     virtual void showMessage(const QString& text) = 0; ///< a box with an OK button
     virtual bool askOkCancel(const QString& text) = 0; ///< true for OK

@@ -23,6 +23,12 @@ void ConsoleFrontend::reportFailure(const QString& entry, const QString& reason)
     m_progress << u"not copied: "_s << entry << u" ("_s << reason << u')' << Qt::endl;
 }
 
+void ConsoleFrontend::setNote(const QString& text) {
+    if (!text.isEmpty()) {
+        m_progress << text << Qt::endl;
+    }
+}
+
 void ConsoleFrontend::showMessage(const QString& text) {
     m_messages << text << Qt::endl;
 }

@@ -16,6 +16,7 @@ public:
                     QString fileName = {});
 
     void setProgress(const QString& text) override;
+    void setNote(const QString& text) override;
     void setCounter(const QString&) override {}
     void showMessage(const QString& text) override;
     bool askOkCancel(const QString& text) override;

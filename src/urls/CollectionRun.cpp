@@ -144,6 +144,7 @@ void CollectionRun::collectShop(const QString& address) {
         ShopListPageCount(FetchListPage(ShopListPageAddress(listTemplate, 1)), m_parameters));
     const ListPageMarkers markers = ShopListMarkers(m_parameters);
     for (m_page = 1; readsMorePages(); ++m_page) {
+        notePage();
         const QString page = FetchListPage(ShopListPageAddress(listTemplate, m_page));
         if (!page.isEmpty()) {
             ReadListPage(page, markers, *this);
@@ -156,6 +157,7 @@ void CollectionRun::collectCategory(const QString& address) {
     setPageCount(CategoryPageCount(FetchListPage(base), m_parameters));
     const QList<CategoryLayout> layouts = CategoryLayouts(m_parameters);
     for (m_page = 1; readsMorePages(); ++m_page) {
+        notePage();
         const QString page = FetchListPage(CategoryListPageAddress(base, m_parameters, m_page));
         if (page.isEmpty()) {
             continue;
@@ -189,6 +191,10 @@ void CollectionRun::setPageCount(long long announced) {
                                u"页，一次最多采集前"_s + QString::number(CollectionPageLimit) +
                                u"页"_s);
     }
+}
+
+void CollectionRun::notePage() {
+    m_frontend.setNote(u"正在读取第%1页商品列表，共%2页"_s.arg(m_page).arg(m_outcome.pages));
 }
 
 bool CollectionRun::readsMorePages() const {

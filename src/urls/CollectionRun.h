@@ -88,6 +88,7 @@ private:
     bool isKnown(const QString& id);
     void setPageCount(long long announced);
     bool readsMorePages() const;
+    void notePage();
 
     bool isFull() const override;
     void overflow(const QString& id) override;

@@ -13,6 +13,7 @@ namespace testing {
 class RecordingFrontend : public app::Frontend {
 public:
     QStringList progress;
+    QStringList notes;
     QStringList counters;
     QStringList messages;
     QStringList questions;
@@ -27,6 +28,7 @@ public:
     QQueue<QString> fileNames; ///< an empty queue cancels the dialog
 
     void setProgress(const QString& text) override { progress.append(text); }
+    void setNote(const QString& text) override { notes.append(text); }
     void setCounter(const QString& text) override { counters.append(text); }
     void showMessage(const QString& text) override { messages.append(text); }
     bool askOkCancel(const QString& text) override {
