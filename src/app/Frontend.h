@@ -32,6 +32,9 @@ public:
     /// command is the control's window name, such as "Command12".
     virtual void setCommandEnabled(const QString& command, bool enabled) = 0;
     virtual void openInBrowser(const QString& address) = 0;
+    /// True once the user asked a long command to stop (a stop button, Ctrl+C); the command
+    /// stops after the product in hand.
+    virtual bool stopRequested() = 0;
 };
 
 /// Enables or disables every control named in controls (texts or UTF-16 literals), as a command

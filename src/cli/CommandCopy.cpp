@@ -4,6 +4,7 @@
 #include "cli/Cli.h"
 #include "cli/Commands.h"
 #include "cli/ConsoleFrontend.h"
+#include "cli/Interrupt.h"
 #include "cli/ProxyCheck.h"
 #include "cli/UrlFileCheck.h"
 #include "cli/VendorParameters.h"
@@ -12,6 +13,8 @@
 #include "urls/ImportUrlFile.h"
 #include "urls/UrlList.h"
 #include "web/Numbers.h"
+
+#include <QFileInfo>
 
 using namespace Qt::StringLiterals;
 
@@ -59,6 +62,8 @@ QString RuleProblem(const QCommandLineParser& parser, const ValueRule& rule) {
 struct CopyCommandLine {
     QString urlFile;
     app::RunOptions options;
+    bool resume = false;
+    bool overwrite = false;
     QString problem; ///< why the command line was refused
 };
 
@@ -82,6 +87,9 @@ QList<QCommandLineOption> CopyOptions() {
         {u"category-names"_s, u"Shop category names (as shop --choose prints them)."_s, u"TEXT"_s},
         {u"category-ids"_s, u"Shop category ids, as ,11,12, (as shop --choose prints them)."_s,
          u"TEXT"_s},
+        {u"resume"_s, u"Go on with the run that wrote PATH: skip the products it copied or "
+                      u"listed as failed, and append."_s},
+        {u"overwrite"_s, u"Replace an existing upload file PATH."_s},
     };
 }
 
@@ -114,8 +122,12 @@ CopyCommandLine ReadCopyCommandLine(const QCommandLineParser& parser) {
     options.shopCategoryNames = parser.value(u"category-names"_s);
     options.shopCategoryIds = parser.value(u"category-ids"_s);
 
+    line.resume = parser.isSet(u"resume"_s);
+    line.overwrite = parser.isSet(u"overwrite"_s);
     const QStringList problems{
         line.urlFile.isEmpty() ? u"--urls is required."_s : QString(),
+        line.resume && line.overwrite ? u"--resume and --overwrite exclude each other."_s
+                                      : QString(),
         options.csvPath.isEmpty() ? u"--csv is required."_s : RuleProblem(parser, csvRule),
         format ? QString() : u"--format takes taobao or paipai."_s,
         RuleProblem(parser, percentRule),
@@ -139,12 +151,24 @@ int RunCopy(const QCommandLineParser& parser) {
     if (const int code = CheckUrlFile(line.urlFile, BadCommandLine); code != Success) {
         return code;
     }
+    const QString uploadFile = copyrun::RunFoldersFor(line.options.csvPath).csvPath;
+    const bool exists = QFileInfo::exists(uploadFile);
+    if (exists && !line.resume && !line.overwrite) {
+        Err() << u"The upload file %1 exists: add --resume to go on with its run, or --overwrite "
+                 u"to replace it.\n"_s.arg(uploadFile);
+        return BadCommandLine;
+    }
+    if (!exists && line.resume) {
+        Err() << u"There is no upload file %1 to go on with.\n"_s.arg(uploadFile);
+        return BadCommandLine;
+    }
     if (!ProxyAnswers()) {
         return Failure;
     }
 
     copyrun::CopyRunSettings settings;
     settings.options = line.options;
+    settings.goOn = line.resume;
     settings.vendor = ReadVendorParameters();
     settings.replacements = copyrun::LoadReplacementList();
     settings.watermark = images::LoadWatermarkSettings();
@@ -157,6 +181,7 @@ int RunCopy(const QCommandLineParser& parser) {
         return BadCommandLine;
     }
 
+    CatchInterrupts();
     const copyrun::CopyRunSummary summary = copyrun::CopyRun(list, settings, frontend);
     if (!summary.started) {
         return BadCommandLine;
@@ -167,6 +192,10 @@ int RunCopy(const QCommandLineParser& parser) {
           << u", failed: "_s << summary.failed;
     if (!summary.completed) {
         Out() << u", not handled: "_s << summary.unhandled;
+        if (summary.stopped) {
+            Out() << u"\nremaining: "_s << summary.folders.remainingList
+                  << u"\nstopped; go on with the same command and --resume"_s;
+        }
     }
     Out() << u'\n';
     return summary.completed && summary.failed == 0 ? Success : Failure;
@@ -177,7 +206,10 @@ QString CopyNotes() {
     return u"FILE holds one product a line. "_s + UrlFileForms() +
            u"\nThe run writes the upload file PATH, the folder of its pictures beside it (PATH "
            u"without .csv), and in that folder the failure list, a URL file of the products that "
-           u"were not copied; it prints the three paths at its end."_s;
+           u"were not copied, with 未下载成功的原因.txt saying why; it prints the three paths at "
+           u"its end. Ctrl+C stops the run after the current product and lists the products not "
+           u"handled in 未处理的商品网址.txt; --resume goes on with it. An existing upload file "
+           u"needs --resume or --overwrite."_s;
 }
 
 } // namespace

@@ -1,6 +1,8 @@
 // The command-line frontend: messages and questions on one stream, progress on another.
 #include "cli/ConsoleFrontend.h"
 
+#include "cli/Interrupt.h"
+
 #include <utility>
 
 using namespace Qt::StringLiterals;
@@ -27,6 +29,10 @@ void ConsoleFrontend::setNote(const QString& text) {
     if (!text.isEmpty()) {
         m_progress << text << Qt::endl;
     }
+}
+
+bool ConsoleFrontend::stopRequested() {
+    return Interrupted();
 }
 
 void ConsoleFrontend::showMessage(const QString& text) {

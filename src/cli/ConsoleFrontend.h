@@ -25,6 +25,7 @@ public:
     void reportFailure(const QString& entry, const QString& reason) override;
     void setCommandEnabled(const QString&, bool) override {}
     void openInBrowser(const QString& address) override;
+    bool stopRequested() override; ///< after Ctrl+C
 
 private:
     QTextStream& m_messages;

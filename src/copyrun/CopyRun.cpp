@@ -7,9 +7,9 @@
 #include "copyrun/Log.h"
 #include "copyrun/PaipaiCsv.h"
 #include "copyrun/ProductAssembly.h"
+#include "copyrun/RunOutput.h"
 #include "copyrun/RunPictures.h"
 #include "copyrun/TaobaoCsv.h"
-#include "copyrun/UploadFile.h"
 #include "images/WatermarkPicture.h"
 #include "urls/UrlEntry.h"
 #include "urls/UrlFile.h"
@@ -21,6 +21,9 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QRandomGenerator>
+#include <QSet>
+#include <limits>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -60,81 +63,6 @@ PictureRun PictureRunFor(const CopyRunSettings& settings, const RunFolders& fold
     }
     return run;
 }
-
-// The run's two output files, each written product by product. After a failed write, failedPath
-// names the file and failure says why.
-class RunOutput {
-public:
-    explicit RunOutput(const app::RunOptions& options) : m_options(options) {}
-
-    /// The failure list and its reasons, then the upload file with its byte order mark and
-    /// header. The header goes in at once, so a run over an empty list leaves it too.
-    bool create(const RunFolders& folders) {
-        if (!m_failures.open(folders.failureList)) {
-            return failuresFailed();
-        }
-        // Without the reasons the run still has everything it must keep; the log says why.
-        static_cast<void>(m_reasons.open(folders.reasonsFile));
-        m_csvPath = folders.csvPath;
-        const bool paipai = m_options.outputFormat == app::OutputFormat::Paipai;
-        return (m_upload.create(m_csvPath) &&
-                (paipai ? WritePaipaiHeader(m_upload) : WriteTaobaoHeader(m_upload))) ||
-               uploadFailed();
-    }
-
-    /// Writes the product's row; a row that cannot be written whole is cut away again, so the
-    /// file ends with its last whole row.
-    bool writeProduct(const Product& product, const QStringList& pictureExtensions) {
-        const qint64 rowStart = m_upload.size();
-        const bool written = m_options.outputFormat == app::OutputFormat::Paipai
-                                 ? WritePaipaiRow(m_upload, product.cells, product.titleFolderName,
-                                                  pictureExtensions)
-                                 : WriteTaobaoRow(m_upload, product.cells, m_options);
-        if (written) {
-            return true;
-        }
-        static_cast<void>(m_upload.cutBackTo(rowStart)); // logged; the message names the file
-        return uploadFailed();
-    }
-
-    /// The product's address in the failure list, with reason beside it in the reasons file.
-    bool writeFailure(const QString& id, const QString& reason) {
-        const QString line = urls::UrlFileLine(id);
-        if (!m_failures.writeLine(line)) {
-            return failuresFailed();
-        }
-        static_cast<void>(m_reasons.writeLine(line + u'\t' + reason));
-        return true;
-    }
-
-    QString failedPath() const { return QDir::toNativeSeparators(m_failedPath); }
-    QString failure() const { return m_failure; }
-
-    void close() {
-        m_upload.close();
-        m_failures.close();
-        m_reasons.close();
-    }
-
-private:
-    bool uploadFailed() { return fail(m_csvPath, m_upload.errorString()); }
-    bool failuresFailed() { return fail(m_failures.path(), m_failures.errorString()); }
-
-    bool fail(const QString& path, const QString& reason) {
-        m_failedPath = path;
-        m_failure = reason;
-        qCWarning(lcCopyrun).noquote() << "could not write" << path << "-" << reason;
-        return false;
-    }
-
-    const app::RunOptions& m_options;
-    QString m_csvPath;
-    UploadFile m_upload;
-    urls::UrlFileWriter m_failures;
-    urls::UrlFileWriter m_reasons;
-    QString m_failedPath;
-    QString m_failure;
-};
 
 // One product from its entry to its line in the upload file or in the failure list.
 class ProductCopy {
@@ -190,7 +118,7 @@ public:
             return listed;
         }
         // Copied means its line is in the upload file.
-        const bool written = m_output.writeProduct(product, pictureExtensions);
+        const bool written = m_output.writeProduct(sources.id, product, pictureExtensions);
         m_summary.copied += written ? 1 : 0;
         return written;
     }
@@ -203,15 +131,57 @@ private:
     app::Frontend& m_frontend;
 };
 
-// After a write stopped the run at entry next: the entries not handled go to the failure list,
-// so that nothing the user asked for is lost. Counts those that would not go in as unlisted.
-void ListUnhandled(const urls::UrlList& list, int next, RunOutput& output,
-                   CopyRunSummary& summary) {
-    summary.unhandled = summary.total - next;
-    for (int i = next; i < summary.total; ++i) {
-        summary.unlisted +=
-            output.writeFailure(urls::EntryId(list.entry(i)), u"下载停止时还没有处理"_s) ? 0 : 1;
+// The products an earlier run of the same upload file handled, by item id, and how many of them
+// it copied and how many failed.
+struct EarlierRun {
+    QSet<QString> handled;
+    int copied = 0;
+    int failed = 0;
+};
+
+EarlierRun ReadEarlierRun(const RunFolders& folders) {
+    EarlierRun earlier;
+    const std::pair<QString, int*> records[] = {{folders.copiedList, &earlier.copied},
+                                                {folders.failureList, &earlier.failed}};
+    for (const auto& [path, count] : records) {
+        for (const QString& value : urls::ReadUrlFile(path, std::numeric_limits<int>::max()).kept) {
+            earlier.handled.insert(urls::ItemIdOfUrlValue(value));
+            ++*count;
+        }
     }
+    return earlier;
+}
+
+// The entries from next on that no run has handled.
+QStringList UnhandledIds(const urls::UrlList& list, int next, const EarlierRun& earlier) {
+    QStringList ids;
+    for (int i = next; i < list.count(); ++i) {
+        const QString id = web::TrimBlanks(urls::EntryId(list.entry(i)));
+        if (!earlier.handled.contains(id)) {
+            ids.append(id);
+        }
+    }
+    return ids;
+}
+
+// A failed write stopped the run: the products not handled go to the failure list, so that
+// nothing the user asked for is lost.
+void ListAfterFailedWrite(const QStringList& ids, RunOutput& output, CopyRunSummary& summary) {
+    summary.unhandled = static_cast<int>(ids.size());
+    for (const QString& id : ids) {
+        summary.unlisted += output.writeFailure(id, u"下载停止时还没有处理"_s) ? 0 : 1;
+    }
+}
+
+// The user stopped the run: the products not handled go to a list of their own, which the run
+// that goes on leaves alone.
+void ListAfterStop(const QStringList& ids, const RunFolders& folders, CopyRunSummary& summary) {
+    summary.unhandled = static_cast<int>(ids.size());
+    QStringList lines;
+    for (const QString& id : ids) {
+        lines.append(urls::UrlFileLine(id));
+    }
+    summary.unlisted = urls::WriteUrlFile(folders.remainingList, lines) ? 0 : summary.unhandled;
 }
 
 void ShowStop(const CopyRunSummary& summary, const RunOutput& output, app::Frontend& frontend) {
@@ -221,16 +191,18 @@ void ShowStop(const CopyRunSummary& summary, const RunOutput& output, app::Front
             .arg(summary.failed)
             .arg(summary.unhandled));
     const QString stopped =
-        u"无法写入%1（%2），下载已停止。"_s.arg(output.failedPath(), output.failure());
+        summary.stopped
+            ? u"下载已停止。"_s
+            : u"无法写入%1（%2），下载已停止。"_s.arg(output.failedPath(), output.failure());
+    const QString list =
+        summary.stopped ? u"未处理的商品网址.txt"_s : u"未下载成功的商品网址.txt"_s;
     if (summary.unlisted == 0) {
-        frontend.showMessage(
-            stopped +
-            u"未处理的%1个商品网址已写入未下载成功的商品网址.txt，可用‘导入网址’重新导入"_s.arg(
-                summary.unhandled));
+        frontend.showMessage(stopped +
+                             u"未处理的%1个商品网址已写入%2，可用‘导入网址’重新导入"_s.arg(
+                                 QString::number(summary.unhandled), list));
     } else {
-        frontend.showMessage(
-            stopped +
-            u"另有%1个商品没有处理，也没能写入未下载成功的商品网址.txt"_s.arg(summary.unlisted));
+        frontend.showMessage(stopped + u"另有%1个商品没有处理，也没能写入%2"_s.arg(
+                                           QString::number(summary.unlisted), list));
     }
 }
 
@@ -265,8 +237,9 @@ CopyRunSummary CopyRun(urls::UrlList& list, const CopyRunSettings& settings,
     app::SetControlsEnabled(frontend, runControls, false);
     frontend.setCommandEnabled(u"Command13"_s, false);
 
+    const EarlierRun earlier = settings.goOn ? ReadEarlierRun(summary.folders) : EarlierRun();
     RunOutput output(options);
-    summary.started = output.create(summary.folders);
+    summary.started = output.create(summary.folders, settings.goOn);
     if (summary.started) {
         frontend.setProgress(u"开始下载商品内容..."_s);
         PictureRun pictures = PictureRunFor(settings, summary.folders);
@@ -276,20 +249,32 @@ CopyRunSummary CopyRun(urls::UrlList& list, const CopyRunSettings& settings,
         pictures.pictureHostMark = FetchRunParameter(vendor::path::PictureHostMark(serverFolder));
         ProductCopy product(settings, pictures, output, summary, frontend);
         summary.total = list.count();
+        summary.copied = earlier.copied;
+        summary.failed = earlier.failed;
         int next = 0;
-        for (; next < summary.total; ++next) {
+        for (; next < summary.total && !summary.stopped; ++next) {
+            const QString entry = list.entry(next);
+            if (earlier.handled.contains(web::TrimBlanks(urls::EntryId(entry)))) {
+                continue;
+            }
             list.setSelected(next, true);
             frontend.selectEntry(next);
             const QString entryProgress =
                 u"共%1件商品，正在下载第%2件商品"_s.arg(summary.total).arg(next + 1);
             frontend.setProgress(entryProgress);
-            if (!product.copy(list.entry(next), entryProgress)) {
+            if (!product.copy(entry, entryProgress)) {
                 break;
             }
+            summary.stopped = frontend.stopRequested();
         }
-        summary.completed = next == summary.total;
+        const QStringList unhandled = UnhandledIds(list, next, earlier);
+        summary.completed = unhandled.isEmpty();
         if (!summary.completed) {
-            ListUnhandled(list, next, output, summary);
+            if (summary.stopped) {
+                ListAfterStop(unhandled, summary.folders, summary);
+            } else {
+                ListAfterFailedWrite(unhandled, output, summary);
+            }
         }
     }
     output.close();

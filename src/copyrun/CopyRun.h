@@ -21,23 +21,32 @@ struct CopyRunSettings {
     shop::ApiCredentials credentials;
     ReplacementList replacements;
     images::WatermarkSettings watermark;
+    /// Go on with an earlier run of the same upload file: the products it copied or listed as
+    /// failed are skipped, and its files are appended to.
+    bool goOn = false;
 };
 
 struct CopyRunSummary {
     bool started = false;   ///< false when the path was refused or a file could not be created
-    bool completed = false; ///< every entry was handled (no write failed)
+    bool completed = false; ///< every entry was handled (no write failed, no stop)
+    bool stopped = false;   ///< the user stopped the run after a product
     int total = 0;
-    int copied = 0;    ///< rows in the upload file
-    int failed = 0;    ///< addresses in the failure list of products that failed
-    int unhandled = 0; ///< products a failed write left unhandled, the one in progress included
-    int unlisted = 0;  ///< of those, how many the failure list would not take either
+    int copied = 0; ///< rows in the upload file
+    int failed = 0; ///< addresses in the failure list of products that failed
+    /// Products a stop or a failed write left unhandled (the one in progress included when a
+    /// write failed): after a stop in the remaining list, after a failed write in the failure list.
+    int unhandled = 0;
+    int unlisted = 0; ///< of those, how many their list would not take
     RunFolders folders;
 };
 
 /// Runs over every entry of list, selecting each as it goes, and reports through frontend. The
 /// upload file and the failure list are flushed after every product, so a run that dies keeps
 /// every finished product. A write that fails stops the run: the upload file ends with its last
-/// whole row and the products not handled go to the failure list.
+/// whole row and the products not handled go to the failure list. The user may stop the run
+/// after any product (Frontend::stopRequested); the products not handled then go to the remaining
+/// list, and a run with goOn set carries on where it stopped. Copied and failed count the whole
+/// run, the earlier one included.
 CopyRunSummary CopyRun(urls::UrlList& list, const CopyRunSettings& settings,
                        app::Frontend& frontend);
 

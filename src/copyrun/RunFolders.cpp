@@ -40,6 +40,8 @@ RunFolders RunFoldersFor(const QString& path) {
     folders.pictureFolder = web::JoinPath(folders.csvFolder, folders.pictureFolderName);
     folders.failureList = web::JoinPath(folders.pictureFolder, u"未下载成功的商品网址.txt"_s);
     folders.reasonsFile = web::JoinPath(folders.pictureFolder, u"未下载成功的原因.txt"_s);
+    folders.copiedList = web::JoinPath(folders.pictureFolder, u"已下载成功的商品网址.txt"_s);
+    folders.remainingList = web::JoinPath(folders.pictureFolder, u"未处理的商品网址.txt"_s);
     return folders;
 }
 

@@ -13,6 +13,8 @@ struct RunFolders {
     QString pictureFolder;     ///< csvFolder joined with pictureFolderName
     QString failureList;       ///< the failure list file in the picture folder
     QString reasonsFile;       ///< beside it: each failed address and why
+    QString copiedList;        ///< beside it: the products whose rows are in the upload file
+    QString remainingList;     ///< beside it: the products a stopped run did not handle
 };
 
 /// The folders of an upload file at csvPath. A path without a folder lies in the program folder

@@ -23,6 +23,19 @@ bool UploadFile::create(const QString& path) {
     return true;
 }
 
+bool UploadFile::openToAppend(const QString& path) {
+    close();
+    m_error.clear();
+    m_file.setFileName(path);
+    if (!m_file.exists()) {
+        return fail(u"The file does not exist."_s);
+    }
+    if (!m_file.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered)) {
+        return fail(m_file.errorString());
+    }
+    return true;
+}
+
 bool UploadFile::append(const QString& text) {
     if (!m_error.isEmpty()) {
         return false;

@@ -20,6 +20,10 @@ public:
     /// False when either fails; errorString() then says why.
     [[nodiscard]] bool create(const QString& path);
 
+    /// Opens the existing file at path to append to, as a run that goes on does. False when it
+    /// does not exist or cannot be written; errorString() then says why.
+    [[nodiscard]] bool openToAppend(const QString& path);
+
     /// Writes text's UTF-16 code units, little endian, as they are. False when the file is not
     /// open, an earlier write failed, or this one fails.
     [[nodiscard]] bool append(const QString& text);

@@ -145,10 +145,11 @@ bool WriteUrlFile(const QString& path, const QStringList& lines) {
     return web::WriteWholeFile(path, UrlFileBytes(lines));
 }
 
-bool UrlFileWriter::open(const QString& path) {
+bool UrlFileWriter::open(const QString& path, Mode mode) {
     m_file.close();
     m_file.setFileName(path);
-    return m_file.open(QIODevice::WriteOnly | QIODevice::Truncate) || failed();
+    const QIODevice::OpenMode how = mode == Mode::Append ? QIODevice::Append : QIODevice::Truncate;
+    return m_file.open(QIODevice::WriteOnly | how) || failed();
 }
 
 bool UrlFileWriter::writeLine(const QString& line) {

@@ -67,8 +67,11 @@ QByteArray UrlFileBytes(const QStringList& lines);
 /// overflow).
 class UrlFileWriter {
 public:
-    /// Creates (or empties) the file at path; false when it cannot be written.
-    [[nodiscard]] bool open(const QString& path);
+    enum class Mode { Create, Append };
+
+    /// Creates (or empties) the file at path, or opens it to append to; false when it cannot be
+    /// written.
+    [[nodiscard]] bool open(const QString& path, Mode mode = Mode::Create);
     /// Writes one line and flushes it; false when that failed or the file is not open.
     [[nodiscard]] bool writeLine(const QString& line);
     void close() { m_file.close(); }

@@ -388,7 +388,7 @@ private Q_SLOTS:
         const QString id = itemWithNote(u"an empty answer"_s);
         QVERIFY(!id.isEmpty());
         const QStringList options{u"--urls"_s, urlFile(u"empty.txt"_s, {id}), u"--csv"_s,
-                                  m_folder.filePath(u"empty.csv"_s)};
+                                  m_folder.filePath(u"empty.csv"_s), u"--overwrite"_s};
         const QString warning = u"quillory.web: gave up fetching http://item.jd.com/%1.html - an "
                                 u"empty answer\n"_s.arg(id);
 
@@ -406,9 +406,10 @@ private Q_SLOTS:
         }
         const QString csv = m_folder.filePath(u"full.csv"_s);
         QVERIFY(QFile::link(u"/dev/full"_s, csv));
-        const testing::CliRun run = copy(
-            {u"--urls"_s, urlFile(u"full.txt"_s, {item(u"京品专营店1"_s, true)}), u"--csv"_s, csv},
-            {u"--verbose"_s});
+        const testing::CliRun run =
+            copy({u"--urls"_s, urlFile(u"full.txt"_s, {item(u"京品专营店1"_s, true)}), u"--csv"_s,
+                  csv, u"--overwrite"_s},
+                 {u"--verbose"_s});
         QCOMPARE(run.exitCode, 2);
         QVERIFY2(run.err.contains(
                      u"quillory.copyrun: could not write %1 - No space left on device"_s.arg(csv)),

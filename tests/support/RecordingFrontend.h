@@ -24,8 +24,9 @@ public:
     QStringList commandChanges;         ///< every change in order, as "Command12 off" or "… on"
     QStringList openedAddresses;
 
-    QQueue<bool> answers;      ///< an empty queue answers Cancel
-    QQueue<QString> fileNames; ///< an empty queue cancels the dialog
+    int stopAfterSelections = -1; ///< asks to stop once this many entries were selected
+    QQueue<bool> answers;         ///< an empty queue answers Cancel
+    QQueue<QString> fileNames;    ///< an empty queue cancels the dialog
 
     void setProgress(const QString& text) override { progress.append(text); }
     void setNote(const QString& text) override { notes.append(text); }
@@ -48,6 +49,9 @@ public:
         commandChanges.append(command + (enabled ? QStringLiteral(" on") : QStringLiteral(" off")));
     }
     void openInBrowser(const QString& address) override { openedAddresses.append(address); }
+    bool stopRequested() override {
+        return stopAfterSelections >= 0 && selections.size() >= stopAfterSelections;
+    }
 };
 
 } // namespace testing

@@ -1,0 +1,55 @@
+// The files a copy run writes product by product: the upload file, the failure list with its
+// reasons, and the record of the copied products that lets a stopped run go on.
+#pragma once
+
+#include "app/RunOptions.h"
+#include "copyrun/ProductAssembly.h"
+#include "copyrun/RunFolders.h"
+#include "copyrun/UploadFile.h"
+#include "urls/UrlFile.h"
+
+#include <QString>
+#include <QStringList>
+
+namespace copyrun {
+
+/// After a failed write, failedPath() names the file and failure() says why.
+class RunOutput {
+public:
+    explicit RunOutput(const app::RunOptions& options) : m_options(options) {}
+
+    /// Creates the failure list with its reasons, the copied record, and the upload file with its
+    /// byte order mark and header (so a run over an empty list leaves them too). With
+    /// goOn, the files of an earlier run are opened to be appended to instead; the upload file
+    /// must exist then.
+    [[nodiscard]] bool create(const RunFolders& folders, bool goOn);
+
+    /// Writes the product's row and records it as copied; a row that cannot be written whole is
+    /// cut away again, so the file ends with its last whole row.
+    [[nodiscard]] bool writeProduct(const QString& id, const Product& product,
+                                    const QStringList& pictureExtensions);
+
+    /// The product's address in the failure list, with reason beside it in the reasons file.
+    [[nodiscard]] bool writeFailure(const QString& id, const QString& reason);
+
+    QString failedPath() const;
+    QString failure() const { return m_failure; }
+
+    void close();
+
+private:
+    bool uploadFailed();
+    bool failuresFailed();
+    bool fail(const QString& path, const QString& reason);
+
+    const app::RunOptions& m_options;
+    QString m_csvPath;
+    UploadFile m_upload;
+    urls::UrlFileWriter m_failures;
+    urls::UrlFileWriter m_reasons;
+    urls::UrlFileWriter m_copied;
+    QString m_failedPath;
+    QString m_failure;
+};
+
+} // namespace copyrun
