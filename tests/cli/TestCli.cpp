@@ -384,6 +384,26 @@ private Q_SLOTS:
         QVERIFY(!QFile::exists(csv));
     }
 
+    void copy_existingUploadFile_needsResumeOrOverwrite() {
+        const QString csv = m_folder.filePath(u"again.csv"_s);
+        const QStringList options{
+            u"--urls"_s, urlFile(u"again.txt"_s, {item(u"京品专营店1"_s, true)}), u"--csv"_s, csv};
+        const testing::CliRun nothingToGoOn = copy(options + QStringList{u"--resume"_s});
+        QCOMPARE(nothingToGoOn.exitCode, 2);
+        QVERIFY2(nothingToGoOn.err.contains(u"There is no upload file"_s),
+                 qPrintable(nothingToGoOn.err));
+        QCOMPARE(copy(options).exitCode, 0);
+
+        const testing::CliRun refused = copy(options);
+        QCOMPARE(refused.exitCode, 2);
+        QVERIFY2(refused.err.contains(u"--resume"_s) && refused.err.contains(u"--overwrite"_s),
+                 qPrintable(refused.err));
+        const testing::CliRun resumed = copy(options + QStringList{u"--resume"_s});
+        QCOMPARE(resumed.exitCode, 0);
+        QVERIFY2(resumed.out.contains(u"copied: 1, failed: 0\n"_s), qPrintable(resumed.out));
+        QCOMPARE(copy(options + QStringList{u"--overwrite"_s}).exitCode, 0);
+    }
+
     void verbose_warnsOfAbandonedFetches_quietWithout() {
         const QString id = itemWithNote(u"an empty answer"_s);
         QVERIFY(!id.isEmpty());

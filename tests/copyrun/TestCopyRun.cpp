@@ -598,6 +598,54 @@ private Q_SLOTS:
         QVERIFY(UploadText(folder + u"/shop.csv"_s).contains(u"FILE:///"_s + folder + u"/shop/"_s));
     }
 
+    // A run stopped after two products and then gone on with writes what one run writes.
+    void stopAndGoOn_sameFilesAsOneRun() {
+        const QList<QJsonObject> ordinary = shopItems(ordinaryShop);
+        const QJsonObject failing = ItemWithNote(shopItems(faultShop), u"an empty answer"_s);
+        QVERIFY(ordinary.size() >= 3 && !failing.isEmpty());
+        const QList<QJsonObject> items{ordinary.at(0), failing, ordinary.at(1), ordinary.at(2)};
+        const QString csv = m_folder.filePath(u"stopped.csv"_s);
+        const copyrun::RunFolders folders = copyrun::RunFoldersFor(csv);
+        const auto copy = [&](bool goOn, int stopAfter, testing::RecordingFrontend& frontend) {
+            urls::UrlList list;
+            Fill(list, items);
+            copyrun::CopyRunSettings settings =
+                SettingsFor(u"stopped.csv"_s, app::OutputFormat::TaobaoAssistant);
+            settings.goOn = goOn;
+            frontend.stopAfterSelections = stopAfter;
+            return copyrun::CopyRun(list, settings, frontend);
+        };
+        testing::RecordingFrontend once;
+        QVERIFY(copy(false, -1, once).completed);
+        const QByteArray upload = testing::ReadBytes(csv);
+        const QByteArray failures = testing::ReadBytes(folders.failureList);
+        QVERIFY(QFile::remove(csv) && QDir(folders.pictureFolder).removeRecursively());
+
+        testing::RecordingFrontend stopping;
+        const copyrun::CopyRunSummary stopped = copy(false, 2, stopping);
+        QVERIFY(stopped.started && stopped.stopped && !stopped.completed);
+        QCOMPARE(stopped.copied, 1);
+        QCOMPARE(stopped.failed, 1);
+        QCOMPARE(stopped.unhandled, 2);
+        QCOMPARE(testing::ReadBytes(folders.remainingList),
+                 web::ToGbk(FailureLine(items.at(2)[u"id"_s].toString()) + u"\r\n"_s +
+                            FailureLine(items.at(3)[u"id"_s].toString()) + u"\r\n"_s));
+        QCOMPARE(stopping.progress.last(),
+                 u"下载已停止,共4个，成功下载1个，下载失败1个，未处理2个"_s);
+        QCOMPARE(stopping.messages, QStringList{u"下载已停止。未处理的2个商品网址已写入未处理的商品"
+                                                u"网址.txt，可用‘导入网址’重新导入"_s});
+
+        testing::RecordingFrontend goingOn;
+        const copyrun::CopyRunSummary whole = copy(true, -1, goingOn);
+        QVERIFY(whole.completed);
+        QCOMPARE(goingOn.selections, (QList<int>{2, 3}));
+        QCOMPARE(whole.copied, 3);
+        QCOMPARE(whole.failed, 1);
+        QCOMPARE(testing::ReadBytes(csv), upload);
+        QCOMPARE(testing::ReadBytes(folders.failureList), failures);
+        QCOMPARE(goingOn.progress.last(), u"下载完成,共下载4个，成功下载3个，下载失败1个"_s);
+    }
+
     void emptyList_writesTheHeaderAlone() {
         urls::UrlList list;
         testing::RecordingFrontend frontend;
