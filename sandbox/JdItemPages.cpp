@@ -4,6 +4,7 @@
 #include "Hosts.h"
 
 #include <QCryptographicHash>
+#include <QUrl>
 
 using namespace Qt::StringLiterals;
 
@@ -110,8 +111,12 @@ QString ItemPage(const Item& item, const Shop& shop, const QString& charset) {
             u"        desc: 'http://"_s +
             hosts::kJdDescription + u"/desc/"_s + item.id +
             u"?cdn=2&callback=showdesc'\n    }\n};\n</script>\n</head>\n<body>\n"_s
-            u"<div id=\"shortcut-2013\"><div class=\"w\"><ul class=\"fl lh\"><li class=\"fore1\">"
-            u"您好，欢迎来到京东！</li></ul></div></div>\n"
+            u"<div id=\"shortcut-2013\"><div class=\"w\"><ul class=\"fl lh\">"
+            u"<li class=\"fore1\" id=\"loginbar\">您好，欢迎来到京东！<span><a "
+            u"href=\"https://passport.jd.com/new/login.aspx?ReturnUrl="_s +
+            QString::fromLatin1(QUrl::toPercentEncoding(ItemAddress(item.id))) +
+            u"\">[登录]</a>&nbsp;<a href=\"https://reg.jd.com/reg/person\" "
+            u"class=\"link-regist\">[免费注册]</a></span></li></ul></div></div>\n"
             u"<div class=\"breadcrumb\"><strong><a href=\"http://channel.jd.com/670.html\">"_s +
             shop.categories.value(item.category).name + u"</a></strong><span>&nbsp;&gt;&nbsp;"_s +
             item.brand + u"</span></div>\n<div class=\"w\">\n<div id=\"product-intro\">\n"_s;

@@ -6,6 +6,7 @@
 #include "Hosts.h"
 #include "JdItemPages.h"
 #include "JdShopPages.h"
+#include "JdVerificationPage.h"
 #include "Markup.h"
 
 #include <QRegularExpression>
@@ -28,7 +29,8 @@ HttpResponse notFound() {
 
 } // namespace
 
-JdSite::JdSite(const Catalogue& catalogue) : m_catalogue(catalogue) {}
+JdSite::JdSite(const Catalogue& catalogue, const QString& verificationFrom)
+    : m_catalogue(catalogue), m_verificationFrom(verificationFrom) {}
 
 bool JdSite::handles(const QString& host) {
     return host == hosts::kJdItem || host == hosts::kJdPrice || host == hosts::kJdDescription ||
@@ -40,9 +42,9 @@ HttpResponse JdSite::answer(const HttpRequest& request) {
     const QString& path = request.path;
     if (request.host == hosts::kJdItem) {
         if (path.startsWith(u"/product/"_s)) {
-            return itemPage(path.mid(9), false);
+            return itemPage(request, path.mid(9), false);
         }
-        return itemPage(path.mid(1), true);
+        return itemPage(request, path.mid(1), true);
     }
     if (request.host == hosts::kJdPrice && path == u"/prices/get"_s) {
         const Item* item = m_catalogue.item(request.queryValue(u"skuid"_s).remove(u"J_"_s));
@@ -69,11 +71,17 @@ HttpResponse JdSite::answer(const HttpRequest& request) {
     return notFound();
 }
 
-HttpResponse JdSite::itemPage(const QString& fileName, bool faultsApply) {
+HttpResponse JdSite::itemPage(const HttpRequest& request, const QString& fileName,
+                              bool faultsApply) {
     if (!fileName.endsWith(u".html"_s)) {
         return notFound();
     }
-    const Item* item = m_catalogue.item(fileName.chopped(5));
+    const QString id = fileName.chopped(5);
+    m_blocking = m_blocking || (!m_verificationFrom.isEmpty() && id == m_verificationFrom);
+    if (m_blocking) {
+        return GbkHtml(jd::VerificationPage(request.address));
+    }
+    const Item* item = m_catalogue.item(id);
     if (!item) {
         return notFound();
     }

@@ -58,6 +58,11 @@ std::optional<int> ParseOptions(const QStringList& arguments, SandboxOptions& op
         {u"latency"_s, u"Delay every answer by MS milliseconds."_s, u"MS"_s, u"0"_s},
         {u"manifest"_s, u"Write the catalogue's ground truth as JSON to FILE."_s, u"FILE"_s},
         {u"overlay"_s, u"Serve DIR/<host>/<path> before the generated catalogue."_s, u"DIR"_s},
+        {u"verification-from"_s,
+         u"Block as JD does a client that asks too often: from the first request for the page "
+         u"of item ID on, answer every JD item page with JD's login page that asks for a "
+         u"verification code."_s,
+         u"ID"_s},
     });
     if (!parser.parse(arguments)) {
         std::fprintf(stderr, "%s\n", qPrintable(parser.errorText()));
@@ -99,6 +104,7 @@ std::optional<int> ParseOptions(const QStringList& arguments, SandboxOptions& op
     options.logFile = parser.value(u"log"_s);
     options.manifestFile = parser.value(u"manifest"_s);
     options.overlayDir = parser.value(u"overlay"_s);
+    options.verificationFrom = parser.value(u"verification-from"_s);
     options.noVendor = parser.isSet(u"no-vendor"_s);
     options.noPrimary = parser.isSet(u"no-primary"_s);
     return std::nullopt;

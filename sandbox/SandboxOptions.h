@@ -19,6 +19,7 @@ struct SandboxOptions {
     int latencyMs = 0;
     QString manifestFile;
     QString overlayDir;
+    QString verificationFrom; // item id from whose page on JD answers item pages with its login
 };
 
 // Reads the options; prints help or an error and gives the exit code when the program should

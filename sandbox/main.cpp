@@ -28,6 +28,11 @@ int main(int argc, char* argv[]) {
         return 1;
     }
     const sandbox::Catalogue catalogue(options);
+    if (!options.verificationFrom.isEmpty() && !catalogue.item(options.verificationFrom)) {
+        std::fprintf(stderr, "--verification-from names no item of the catalogue: %s\n",
+                     qPrintable(options.verificationFrom));
+        return 2;
+    }
     if (!options.manifestFile.isEmpty()) {
         QSaveFile manifest(options.manifestFile);
         if (!manifest.open(QIODevice::WriteOnly) ||
