@@ -193,8 +193,10 @@ int RunCopy(const QCommandLineParser& parser) {
     if (!summary.completed) {
         Out() << u", not handled: "_s << summary.unhandled;
         if (summary.stopped) {
-            Out() << u"\nremaining: "_s << summary.folders.remainingList
-                  << u"\nstopped; go on with the same command and --resume"_s;
+            Out() << u"\nremaining: "_s << summary.folders.remainingList;
+            Out() << (summary.blocked ? u"\nJD asks for a login or a verification code: wait a "
+                                        u"while, then go on with the same command and --resume"_s
+                                      : u"\nstopped; go on with the same command and --resume"_s);
         }
     }
     Out() << u'\n';

@@ -11,6 +11,7 @@
 #include "copyrun/RunPictures.h"
 #include "copyrun/TaobaoCsv.h"
 #include "images/WatermarkPicture.h"
+#include "item/VerificationPage.h"
 #include "urls/UrlEntry.h"
 #include "urls/UrlFile.h"
 #include "vendor/VendorServer.h"
@@ -72,8 +73,8 @@ public:
         : m_settings(settings), m_pictures(pictures), m_output(output), m_summary(summary),
           m_frontend(frontend) {}
 
-    /// Copies entry, whose progress text is entryProgress; false when a write failed and the
-    /// run must stop.
+    /// Copies entry, whose progress text is entryProgress; false when a write failed or JD
+    /// blocked the run (then blocked() is true and the entry is not handled).
     bool copy(const QString& entry, const QString& entryProgress) {
         const app::RunOptions& options = m_settings.options;
         const ProductSources sources{urls::EntryId(entry),
@@ -83,6 +84,11 @@ public:
                                      m_settings.credentials,
                                      m_settings.replacements};
         Product product = ReadProductContent(sources);
+        if (item::IsVerificationPage(product.page)) {
+            // Every later item page would be the same: the products wait for another run.
+            m_blocked = true;
+            return false;
+        }
         const QStringList descriptionPictures =
             FindDescriptionPictures(m_pictures, product.cells.description);
 
@@ -123,12 +129,15 @@ public:
         return written;
     }
 
+    bool blocked() const { return m_blocked; }
+
 private:
     const CopyRunSettings& m_settings;
     const PictureRun& m_pictures;
     RunOutput& m_output;
     CopyRunSummary& m_summary;
     app::Frontend& m_frontend;
+    bool m_blocked = false;
 };
 
 // The products an earlier run of the same upload file handled, by item id, and how many of them
@@ -190,10 +199,12 @@ void ShowStop(const CopyRunSummary& summary, const RunOutput& output, app::Front
             .arg(summary.copied)
             .arg(summary.failed)
             .arg(summary.unhandled));
-    const QString stopped =
-        summary.stopped
-            ? u"下载已停止。"_s
-            : u"无法写入%1（%2），下载已停止。"_s.arg(output.failedPath(), output.failure());
+    QString stopped = u"下载已停止。"_s;
+    if (summary.blocked) {
+        stopped = u"京东要求登录或输入验证码，下载已停止，请过一段时间再继续下载。"_s;
+    } else if (!summary.stopped) {
+        stopped = u"无法写入%1（%2），下载已停止。"_s.arg(output.failedPath(), output.failure());
+    }
     const QString list =
         summary.stopped ? u"未处理的商品网址.txt"_s : u"未下载成功的商品网址.txt"_s;
     if (summary.unlisted == 0) {
@@ -263,6 +274,8 @@ CopyRunSummary CopyRun(urls::UrlList& list, const CopyRunSettings& settings,
                 u"共%1件商品，正在下载第%2件商品"_s.arg(summary.total).arg(next + 1);
             frontend.setProgress(entryProgress);
             if (!product.copy(entry, entryProgress)) {
+                summary.blocked = product.blocked();
+                summary.stopped = summary.blocked;
                 break;
             }
             summary.stopped = frontend.stopRequested();

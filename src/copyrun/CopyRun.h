@@ -29,7 +29,8 @@ struct CopyRunSettings {
 struct CopyRunSummary {
     bool started = false;   ///< false when the path was refused or a file could not be created
     bool completed = false; ///< every entry was handled (no write failed, no stop)
-    bool stopped = false;   ///< the user stopped the run after a product
+    bool stopped = false;   ///< the user stopped the run after a product, or JD blocked it
+    bool blocked = false;   ///< JD answered with its login or verification page
     int total = 0;
     int copied = 0; ///< rows in the upload file
     int failed = 0; ///< addresses in the failure list of products that failed
@@ -44,8 +45,9 @@ struct CopyRunSummary {
 /// upload file and the failure list are flushed after every product, so a run that dies keeps
 /// every finished product. A write that fails stops the run: the upload file ends with its last
 /// whole row and the products not handled go to the failure list. The user may stop the run
-/// after any product (Frontend::stopRequested); the products not handled then go to the remaining
-/// list, and a run with goOn set carries on where it stopped. Copied and failed count the whole
+/// after any product (Frontend::stopRequested), and the run stops by itself when JD answers with
+/// its login or verification page; the products not handled then go to the remaining list, and a
+/// run with goOn set carries on where it stopped. Copied and failed count the whole
 /// run, the earlier one included.
 CopyRunSummary CopyRun(urls::UrlList& list, const CopyRunSettings& settings,
                        app::Frontend& frontend);

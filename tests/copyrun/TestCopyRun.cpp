@@ -646,6 +646,37 @@ private Q_SLOTS:
         QCOMPARE(goingOn.progress.last(), u"下载完成,共下载4个，成功下载3个，下载失败1个"_s);
     }
 
+    // JD's verification page stops the run at the product it answered for; nothing after it is
+    // tried, so nothing is lost to failures.
+    void verificationPage_stopsTheRunForLater() {
+        const QList<QJsonObject> items = shopItems(ordinaryShop).mid(0, 3);
+        QVERIFY(items.size() == 3);
+        urls::UrlList list;
+        Fill(list, items);
+        testing::RecordingFrontend frontend;
+        copyrun::CopyRunSummary summary;
+        {
+            const testing::SandboxServer blocking(
+                {u"--verification-from"_s, items.at(1)[u"id"_s].toString()});
+            QVERIFY(blocking.started());
+            summary = copyrun::CopyRun(
+                list, SettingsFor(u"blocked-run.csv"_s, app::OutputFormat::TaobaoAssistant),
+                frontend);
+        }
+        web::UseProxy(QUrl(m_sandbox->proxyAddress()));
+        QVERIFY(summary.blocked && summary.stopped && !summary.completed);
+        QCOMPARE(summary.copied, 1);
+        QCOMPARE(summary.failed, 0);
+        QCOMPARE(summary.unhandled, 2);
+        QCOMPARE(frontend.selections, (QList<int>{0, 1}));
+        QCOMPARE(testing::ReadBytes(summary.folders.remainingList),
+                 web::ToGbk(FailureLine(items.at(1)[u"id"_s].toString()) + u"\r\n"_s +
+                            FailureLine(items.at(2)[u"id"_s].toString()) + u"\r\n"_s));
+        QCOMPARE(frontend.messages.size(), 1);
+        QVERIFY2(frontend.messages.first().startsWith(u"京东要求登录或输入验证码，下载已停止"_s),
+                 qPrintable(frontend.messages.first()));
+    }
+
     void emptyList_writesTheHeaderAlone() {
         urls::UrlList list;
         testing::RecordingFrontend frontend;
