@@ -25,6 +25,14 @@ void ConsoleFrontend::reportFailure(const QString& entry, const QString& reason)
     m_progress << u"not copied: "_s << entry << u" ("_s << reason << u')' << Qt::endl;
 }
 
+void ConsoleFrontend::setCounter(const QString& text) {
+    // An import counts every entry: a line a second shows it moving without a wall of lines.
+    if (!m_sinceCounter.isValid() || m_sinceCounter.elapsed() >= 1000) {
+        m_sinceCounter.start();
+        m_progress << text << Qt::endl;
+    }
+}
+
 void ConsoleFrontend::setNote(const QString& text) {
     if (!text.isEmpty()) {
         m_progress << text << Qt::endl;

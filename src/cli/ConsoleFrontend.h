@@ -3,6 +3,7 @@
 
 #include "app/Frontend.h"
 
+#include <QElapsedTimer>
 #include <QTextStream>
 
 namespace cli {
@@ -17,7 +18,7 @@ public:
 
     void setProgress(const QString& text) override;
     void setNote(const QString& text) override;
-    void setCounter(const QString&) override {}
+    void setCounter(const QString& text) override; ///< a line a second at most
     void showMessage(const QString& text) override;
     bool askOkCancel(const QString& text) override;
     QString chooseFile(const app::FileRequest& request) override;
@@ -31,6 +32,7 @@ private:
     QTextStream& m_messages;
     QTextStream& m_progress;
     QString m_lastProgress;
+    QElapsedTimer m_sinceCounter;
     bool m_answer;
     QString m_fileName;
 };
