@@ -4,12 +4,12 @@
 
 #include "app/OptionChecks.h"
 #include "copyrun/DescriptionAdjustments.h"
-#include "copyrun/Log.h"
 #include "copyrun/PaipaiCsv.h"
 #include "copyrun/ProductAssembly.h"
+#include "copyrun/RunEndTexts.h"
 #include "copyrun/RunOutput.h"
 #include "copyrun/RunPictures.h"
-#include "copyrun/TaobaoCsv.h"
+#include "copyrun/RunRecords.h"
 #include "images/WatermarkPicture.h"
 #include "item/VerificationPage.h"
 #include "urls/UrlEntry.h"
@@ -22,9 +22,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QRandomGenerator>
-#include <QSet>
-#include <limits>
-#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -139,95 +136,6 @@ private:
     app::Frontend& m_frontend;
     bool m_blocked = false;
 };
-
-// The products an earlier run of the same upload file handled, by item id, and how many of them
-// it copied and how many failed.
-struct EarlierRun {
-    QSet<QString> handled;
-    int copied = 0;
-    int failed = 0;
-};
-
-EarlierRun ReadEarlierRun(const RunFolders& folders) {
-    EarlierRun earlier;
-    const std::pair<QString, int*> records[] = {{folders.copiedList, &earlier.copied},
-                                                {folders.failureList, &earlier.failed}};
-    for (const auto& [path, count] : records) {
-        for (const QString& value : urls::ReadUrlFile(path, std::numeric_limits<int>::max()).kept) {
-            earlier.handled.insert(urls::ItemIdOfUrlValue(value));
-            ++*count;
-        }
-    }
-    return earlier;
-}
-
-// The entries from next on that no run has handled.
-QStringList UnhandledIds(const urls::UrlList& list, int next, const EarlierRun& earlier) {
-    QStringList ids;
-    for (int i = next; i < list.count(); ++i) {
-        const QString id = web::TrimBlanks(urls::EntryId(list.entry(i)));
-        if (!earlier.handled.contains(id)) {
-            ids.append(id);
-        }
-    }
-    return ids;
-}
-
-// A failed write stopped the run: the products not handled go to the failure list, so that
-// nothing the user asked for is lost.
-void ListAfterFailedWrite(const QStringList& ids, RunOutput& output, CopyRunSummary& summary) {
-    summary.unhandled = static_cast<int>(ids.size());
-    for (const QString& id : ids) {
-        summary.unlisted += output.writeFailure(id, u"下载停止时还没有处理"_s) ? 0 : 1;
-    }
-}
-
-// The user stopped the run: the products not handled go to a list of their own, which the run
-// that goes on leaves alone.
-void ListAfterStop(const QStringList& ids, const RunFolders& folders, CopyRunSummary& summary) {
-    summary.unhandled = static_cast<int>(ids.size());
-    QStringList lines;
-    for (const QString& id : ids) {
-        lines.append(urls::UrlFileLine(id));
-    }
-    summary.unlisted = urls::WriteUrlFile(folders.remainingList, lines) ? 0 : summary.unhandled;
-}
-
-void ShowStop(const CopyRunSummary& summary, const RunOutput& output, app::Frontend& frontend) {
-    frontend.setProgress(
-        u"下载已停止,共%1个，成功下载%2个，下载失败%3个，未处理%4个"_s.arg(summary.total)
-            .arg(summary.copied)
-            .arg(summary.failed)
-            .arg(summary.unhandled));
-    QString stopped = u"下载已停止。"_s;
-    if (summary.blocked) {
-        stopped = u"京东要求登录或输入验证码，下载已停止，请过一段时间再继续下载。"_s;
-    } else if (!summary.stopped) {
-        stopped = u"无法写入%1（%2），下载已停止。"_s.arg(output.failedPath(), output.failure());
-    }
-    const QString list =
-        summary.stopped ? u"未处理的商品网址.txt"_s : u"未下载成功的商品网址.txt"_s;
-    if (summary.unlisted == 0) {
-        frontend.showMessage(stopped +
-                             u"未处理的%1个商品网址已写入%2，可用‘导入网址’重新导入"_s.arg(
-                                 QString::number(summary.unhandled), list));
-    } else {
-        frontend.showMessage(stopped + u"另有%1个商品没有处理，也没能写入%2"_s.arg(
-                                           QString::number(summary.unlisted), list));
-    }
-}
-
-void ShowEnd(const CopyRunSummary& summary, app::Frontend& frontend) {
-    frontend.setProgress(u"下载完成,共下载%1个，成功下载%2个，下载失败%3个"_s.arg(summary.total)
-                             .arg(summary.copied)
-                             .arg(summary.failed));
-    if (summary.failed == 0) {
-        frontend.showMessage(u"下载完成。"_s);
-    } else {
-        frontend.showMessage(
-            u"有部分商品没有下载成功，请到：未下载成功的商品网址.txt查看，可用‘导入网址’重新导入"_s);
-    }
-}
 
 } // namespace
 

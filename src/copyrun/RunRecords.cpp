@@ -1,0 +1,56 @@
+// What a copy run has handled and what it leaves: an earlier run's records, the products not
+// handled, and the lists they go to when a run stops.
+#include "copyrun/RunRecords.h"
+
+#include "urls/UrlEntry.h"
+#include "urls/UrlFile.h"
+#include "web/TextMarkers.h"
+
+#include <limits>
+#include <utility>
+
+using namespace Qt::StringLiterals;
+
+namespace copyrun {
+
+EarlierRun ReadEarlierRun(const RunFolders& folders) {
+    EarlierRun earlier;
+    const std::pair<QString, int*> records[] = {{folders.copiedList, &earlier.copied},
+                                                {folders.failureList, &earlier.failed}};
+    for (const auto& [path, count] : records) {
+        for (const QString& value : urls::ReadUrlFile(path, std::numeric_limits<int>::max()).kept) {
+            earlier.handled.insert(urls::ItemIdOfUrlValue(value));
+            ++*count;
+        }
+    }
+    return earlier;
+}
+
+QStringList UnhandledIds(const urls::UrlList& list, int next, const EarlierRun& earlier) {
+    QStringList ids;
+    for (int i = next; i < list.count(); ++i) {
+        const QString id = web::TrimBlanks(urls::EntryId(list.entry(i)));
+        if (!earlier.handled.contains(id)) {
+            ids.append(id);
+        }
+    }
+    return ids;
+}
+
+void ListAfterFailedWrite(const QStringList& ids, RunOutput& output, CopyRunSummary& summary) {
+    summary.unhandled = static_cast<int>(ids.size());
+    for (const QString& id : ids) {
+        summary.unlisted += output.writeFailure(id, u"下载停止时还没有处理"_s) ? 0 : 1;
+    }
+}
+
+void ListAfterStop(const QStringList& ids, const RunFolders& folders, CopyRunSummary& summary) {
+    summary.unhandled = static_cast<int>(ids.size());
+    QStringList lines;
+    for (const QString& id : ids) {
+        lines.append(urls::UrlFileLine(id));
+    }
+    summary.unlisted = urls::WriteUrlFile(folders.remainingList, lines) ? 0 : summary.unhandled;
+}
+
+} // namespace copyrun
