@@ -13,7 +13,6 @@
 #include "images/WatermarkPicture.h"
 #include "item/VerificationPage.h"
 #include "urls/UrlEntry.h"
-#include "urls/UrlFile.h"
 #include "vendor/VendorServer.h"
 #include "web/Network.h"
 #include "web/PageFetcher.h"

@@ -19,14 +19,13 @@ QString StripTagsWith(const QString& text, const QString& key, const QString& ke
     QString result;
     QString rest = text;
     for (qsizetype p = rest.indexOf(key); p >= 0; p = rest.indexOf(key)) {
-        const qsizetype tagStart = rest.lastIndexOf(u'<', p);
+        const qsizetype tagStart = qMax<qsizetype>(rest.lastIndexOf(u'<', p), 0);
         const qsizetype tagEnd = rest.indexOf(u'>', p);
-        const QString tag = rest.mid(qMax<qsizetype>(tagStart, 0),
-                                     tagEnd < 0 ? -1 : tagEnd + 1 - qMax<qsizetype>(tagStart, 0));
-        if (!kept.isEmpty() && tag.contains(kept)) {
-            const qsizetype through = tagEnd < 0 ? rest.size() : tagEnd + 1;
-            result += rest.left(through);
-            rest = rest.mid(through);
+        const qsizetype afterTag = tagEnd < 0 ? rest.size() : tagEnd + 1;
+        if (!kept.isEmpty() &&
+            QStringView(rest).mid(tagStart, afterTag - tagStart).contains(kept)) {
+            result += rest.left(afterTag);
+            rest = rest.mid(afterTag);
             continue;
         }
         QString head = rest.left(p);
