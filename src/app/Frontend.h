@@ -21,7 +21,12 @@ public:
     virtual void setProgress(const QString& text) = 0; ///< the progress line
     /// A second line beside the progress: where a long step stands ("" clears it).
     virtual void setNote(const QString& text) = 0;
-    virtual void setCounter(const QString& text) = 0;  ///< the counter beside the list
+    virtual void setCounter(const QString& text) = 0; ///< the counter beside the list
+    /// How far a long command stands for a front end that draws a bar: done of total products,
+    /// list pages or addresses; a total of 0 hides the bar. The texts above say the same in words.
+    virtual void setProgressCount(int /*done*/, int /*total*/) {}
+    /// The pictures of the product in hand: done of total; a total of 0 hides them.
+    virtual void setPictureCount(int /*done*/, int /*total*/) {}
     virtual void showMessage(const QString& text) = 0; ///< a box with an OK button
     virtual bool askOkCancel(const QString& text) = 0; ///< true for OK
     /// The chosen path, or "" when the user cancelled.

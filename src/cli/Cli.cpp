@@ -2,16 +2,12 @@
 // command lines that every command shares.
 #include "cli/Cli.h"
 
+#include "app/ProgramOptions.h"
 #include "cli/Commands.h"
 #include "cli/Help.h"
-#include "vendor/VendorServer.h"
-#include "web/Network.h"
-#include "web/Numbers.h"
-#include "web/Paths.h"
 #include "web/WaitNotes.h"
 
 #include <QCommandLineParser>
-#include <QDir>
 #include <QLoggingCategory>
 #include <cstdio>
 
@@ -90,7 +86,6 @@ int RefuseCommandLine(const Command& command, const QString& problem) {
 }
 
 int Run(const QStringList& arguments) {
-    vendor::VendorHosts hosts = vendor::CurrentVendorHosts();
     qsizetype at = 0;
     for (; at < arguments.size() && arguments.at(at).startsWith(u'-'); ++at) {
         const QString option = arguments.at(at);
@@ -107,36 +102,17 @@ int Run(const QStringList& arguments) {
             return BadUsage(u"Option %1 needs a value."_s.arg(option));
         }
         const QString value = arguments.at(++at);
-        if (option == u"--home"_s) {
-            if (!QDir().mkpath(value)) {
-                return BadUsage(u"Cannot use %1 as the program folder."_s.arg(value));
-            }
-            web::SetProgramFolder(QDir(value).absolutePath());
-        } else if (option == u"--proxy"_s) {
-            const QUrl proxy = QUrl::fromUserInput(value);
-            if (!proxy.isValid() || proxy.host().isEmpty()) {
-                return BadUsage(u"Not a proxy address: %1"_s.arg(value));
-            }
-            globals.proxy = proxy;
-            web::UseProxy(proxy);
-        } else if (option == u"--waits"_s) {
-            const QStringList limits = value.split(u',');
-            const auto shortWait = web::ReadWholeNumber(limits.value(0));
-            const auto longWait = web::ReadWholeNumber(limits.value(1));
-            if (limits.size() != 2 || !shortWait || !longWait || *shortWait < 1 || *longWait < 1) {
-                return BadUsage(u"--waits takes two numbers of milliseconds: SHORT,LONG."_s);
-            }
-            web::SetWaitLimits(
-                {std::chrono::milliseconds(*shortWait), std::chrono::milliseconds(*longWait)});
-        } else if (option == u"--vendor-host"_s) {
-            hosts.primary = value;
-        } else if (option == u"--vendor-host2"_s) {
-            hosts.secondary = value;
-        } else {
+        const std::optional<QString> problem = app::ApplyProgramOption(option, value);
+        if (!problem) {
             return BadUsage(u"Unknown option %1."_s.arg(option));
         }
+        if (!problem->isEmpty()) {
+            return BadUsage(*problem);
+        }
+        if (option == u"--proxy"_s) {
+            globals.proxy = QUrl::fromUserInput(value);
+        }
     }
-    vendor::SetVendorHosts(hosts);
     web::SetWaitReporter([](const web::WaitNote& note) {
         if (!note.ended) {
             Err() << u"waiting for %1 (attempt %2 of 2, up to %3 s)"_s.arg(

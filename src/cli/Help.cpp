@@ -2,6 +2,7 @@
 // with its options.
 #include "cli/Help.h"
 
+#include "app/ProgramOptions.h"
 #include "cli/Commands.h"
 
 #include <QStringList>
@@ -20,20 +21,13 @@ const QString usageStart = u"Usage: quillory-cli [global options] "_s;
 constexpr qsizetype LineWidth = 80;
 
 QList<QCommandLineOption> GlobalOptionList() {
-    return {
-        {u"home"_s,
-         u"The program folder, which holds the settings files re.txt and setsy.txt (default: the "
-         u"folder of quillory-cli when it is writable, else the user's data folder)."_s,
-         u"DIR"_s},
-        {u"proxy"_s, u"Send every request through this HTTP proxy (default: http_proxy)."_s,
-         u"URL"_s},
-        {u"waits"_s, u"Per-attempt waits in milliseconds (default 5000,60000)."_s, u"SHORT,LONG"_s},
-        {u"vendor-host"_s, u"Primary host of the vendor server."_s, u"HOST"_s},
-        {u"vendor-host2"_s, u"Secondary host of the vendor server."_s, u"HOST"_s},
-        {u"verbose"_s, u"Warn of every failed write and abandoned fetch; vendor also lists the "
-                       u"parameter slots."_s},
-        HelpOption(),
-    };
+    return app::ProgramOptionList() +
+           QList<QCommandLineOption>{
+               {u"verbose"_s,
+                u"Warn of every failed write and abandoned fetch; vendor also lists the "
+                u"parameter slots."_s},
+               HelpOption(),
+           };
 }
 
 // "-h, --help" or "--csv PATH".

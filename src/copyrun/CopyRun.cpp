@@ -180,6 +180,7 @@ CopyRunSummary CopyRun(urls::UrlList& list, const CopyRunSettings& settings,
             const QString entryProgress =
                 u"共%1件商品，正在下载第%2件商品"_s.arg(summary.total).arg(next + 1);
             frontend.setProgress(entryProgress);
+            frontend.setProgressCount(next, summary.total);
             if (!product.copy(entry, entryProgress)) {
                 summary.blocked = product.blocked();
                 summary.stopped = summary.blocked;
@@ -198,6 +199,8 @@ CopyRunSummary CopyRun(urls::UrlList& list, const CopyRunSettings& settings,
         }
     }
     output.close();
+    frontend.setProgressCount(0, 0);
+    frontend.setPictureCount(0, 0);
 
     app::SetControlsEnabled(frontend, runControls, true);
     frontend.setCommandEnabled(u"Command12"_s, true);

@@ -93,6 +93,8 @@ CollectionOutcome CollectionRun::run(const QString& modeText, const QString& add
                             u"条记录，重复记录"_s + QString::number(m_outcome.duplicates) + u"条"_s;
     }
     m_frontend.setProgress(m_outcome.summary);
+    m_frontend.setNote(QString());
+    m_frontend.setProgressCount(0, 0);
     app::SetControlsEnabled(m_frontend, CollectionBusyControls, true);
     return m_outcome;
 }
@@ -195,6 +197,7 @@ void CollectionRun::setPageCount(long long announced) {
 
 void CollectionRun::notePage() {
     m_frontend.setNote(u"正在读取第%1页商品列表，共%2页"_s.arg(m_page).arg(m_outcome.pages));
+    m_frontend.setProgressCount(static_cast<int>(m_page - 1), static_cast<int>(m_outcome.pages));
 }
 
 bool CollectionRun::readsMorePages() const {

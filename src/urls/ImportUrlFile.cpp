@@ -49,9 +49,11 @@ ImportOutcome ImportUrlFile(UrlList& list, app::Frontend& frontend) {
         list.append(MakeEntry(id, item::ReadItemTitle(JdItemPageAddress(id))));
         ++outcome.added;
         frontend.setCounter(CounterText(list.count()));
+        frontend.setProgressCount(outcome.added, static_cast<int>(values.kept.size()));
         QCoreApplication::processEvents();
     }
 
+    frontend.setProgressCount(0, 0);
     outcome.csvPath = app::DefaultCsvName();
     app::SetControlsEnabled(frontend, ImportBusyCommands, true);
     return outcome;

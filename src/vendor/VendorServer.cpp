@@ -56,7 +56,7 @@ QString ToolFile(const QString& name) {
 }
 
 QString StartPage() {
-    return ToolFile(u"torvane2.2.htm"_s);
+    return ToolFile(u"torvane"_s + QString::fromUtf16(ProgramVersion) + u".htm"_s);
 }
 
 QString VersionFile() {

@@ -1,0 +1,30 @@
+// Empties a text box at every click into it.
+#include "gui/ClearOnClick.h"
+
+#include <QEvent>
+#include <QLineEdit>
+
+namespace gui {
+
+namespace {
+
+class ClearOnClickFilter : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::MouseButtonPress) {
+            static_cast<QLineEdit*>(watched)->clear();
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+} // namespace
+
+void ClearOnClick(QLineEdit* box) {
+    box->installEventFilter(new ClearOnClickFilter(box));
+}
+
+} // namespace gui

@@ -1,0 +1,62 @@
+// The window's message boxes, questions, file dialogs and browser.
+#include "gui/Dialogs.h"
+
+#include <QDesktopServices>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QUrl>
+
+using namespace Qt::StringLiterals;
+
+namespace gui {
+
+QueuedAnswers& TestAnswers() {
+    static QueuedAnswers answers;
+    return answers;
+}
+
+void ShowMessage(QWidget* parent, const QString& text) {
+    if (TestAnswers().answering) {
+        TestAnswers().messages.append(text);
+        return;
+    }
+    QMessageBox::information(parent, u"Quillory"_s, text);
+}
+
+bool AskOkCancel(QWidget* parent, const QString& text) {
+    QueuedAnswers& queued = TestAnswers();
+    if (queued.answering) {
+        queued.questions.append(text);
+        return !queued.answers.isEmpty() && queued.answers.dequeue();
+    }
+    return QMessageBox::question(parent, u"Quillory"_s, text,
+                                 QMessageBox::Ok | QMessageBox::Cancel) == QMessageBox::Ok;
+}
+
+QString ChooseFile(QWidget* parent, const app::FileRequest& request) {
+    QueuedAnswers& queued = TestAnswers();
+    if (queued.answering) {
+        queued.fileRequests.append(request);
+        return queued.fileNames.isEmpty() ? QString() : queued.fileNames.dequeue();
+    }
+    if (request.kind == app::FileRequest::Kind::Save) {
+        return QFileDialog::getSaveFileName(parent, request.title, request.suggestedName,
+                                            request.filter);
+    }
+    return QFileDialog::getOpenFileName(parent, request.title, request.suggestedName,
+                                        request.filter);
+}
+
+void OpenInBrowser(const QString& address) {
+    if (TestAnswers().answering) {
+        TestAnswers().openedAddresses.append(address);
+        return;
+    }
+    // Only web pages: an address from the vendor's pages must not open a local file or program.
+    const QUrl url(address);
+    if (url.scheme() == u"http"_s) {
+        QDesktopServices::openUrl(url);
+    }
+}
+
+} // namespace gui

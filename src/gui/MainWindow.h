@@ -1,0 +1,141 @@
+// The main window: the product list and its commands, the run options, the copy run and the
+// own-shop panel. It only shows and wires; every command is an operation of the core.
+#pragma once
+
+#include "app/RunOptions.h"
+#include "gui/WindowFrontend.h"
+#include "shop/OwnShopCategories.h"
+#include "urls/UrlList.h"
+#include "vendor/ParameterSlots.h"
+
+#include <QWidget>
+
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QListView;
+class QListWidget;
+class QProgressBar;
+class QPushButton;
+class QRadioButton;
+
+namespace gui {
+
+class LinkLabel;
+
+class MainWindow : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit MainWindow(QWidget* parent = nullptr);
+
+    /// Reads the vendor's parameters and the support files, as the window does once it is shown.
+    /// The window stays responsive meanwhile; the commands that need the parameters wait for them.
+    void runStartup();
+
+    // The controls, under their window names.
+    QComboBox* Combo1;
+    QLineEdit* Text2;
+    QPushButton* Command7;
+    QPushButton* Command2;
+    LinkLabel* Label10;
+
+    QListView* List1;
+    QLabel* Label8;
+    QPushButton* Command9;
+    QPushButton* Command11;
+    QPushButton* Command3;
+
+    QRadioButton* Option3;
+    QRadioButton* Option2;
+    QPushButton* Command14;
+    QLineEdit* Text1;
+    QPushButton* Command12;
+
+    QLabel* Label6;
+    QProgressBar* ProgressBar; ///< products (or list pages, addresses) done of total
+    QProgressBar* PictureBar;  ///< the pictures of the product in hand
+    QLabel* NoteLabel;         ///< where a long step stands, and the last product that failed
+    QPushButton* StopButton;   ///< stops a copy run after the product in hand
+
+    QCheckBox* Check1;
+    QLineEdit* Text13;
+    QLineEdit* Text14;
+    QCheckBox* Check2;
+    QLineEdit* Text15;
+    QCheckBox* Check8;
+    QCheckBox* Check6;
+    QCheckBox* Check4;
+    QPushButton* Command6;
+    QCheckBox* Check5;
+    QPushButton* Command4;
+
+    QGroupBox* Frame8;
+    QLineEdit* Text8;
+    QPushButton* Command10;
+    QLineEdit* Text9;
+    QLineEdit* Text12;
+    QListWidget* List2;
+    QPushButton* Command13;
+    QLineEdit* Text10;
+    QLineEdit* Text11; ///< hidden: the chosen categories' ids
+    LinkLabel* Label13;
+    LinkLabel* Label5;
+    LinkLabel* Label3;
+    LinkLabel* Label11;
+    QPushButton* Command5;
+
+    urls::UrlList& urlList() { return m_list; }
+    const vendor::VendorParameters& vendorParameters() const { return m_vendor; }
+
+Q_SIGNALS:
+    /// Start-up has ended and the window's commands are ready.
+    void started();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void buildControls();
+    QWidget* buildTopRow();
+    QGroupBox* buildListPanel();
+    QGroupBox* buildFormatPanel();
+    QGroupBox* buildProgressPanel();
+    QGroupBox* buildOptionsPanel();
+    QGroupBox* buildOwnShopPanel();
+    QWidget* buildLinksColumn();
+    void setTabOrder();
+    void connectCommands();
+    void connectChecks();
+
+    void chooseMode(int index);
+    void addAddresses();
+    void importUrls();
+    void exportUrls();
+    void deleteEntries();
+    void clearList();
+    void chooseCsvPath();
+    void startCopyRun();
+    void queryOwnShop();
+    void chooseCategories();
+    void openTutorial();
+    void checkUpgrade();
+
+    /// Runs one long command: marks the window busy so that closing it waits for the command.
+    template <typename Command> void runBusy(Command command);
+    void proposeCsvPath(const QString& path);
+    /// Asks what to do with an upload file an earlier run left; false when the run must not start.
+    bool decideOnEarlierRun(bool& goOn);
+    app::RunOptions runOptions() const;
+
+    urls::UrlList m_list;
+    vendor::VendorParameters m_vendor;
+    QList<shop::OwnShopCategory> m_shopCategories;
+    WindowFrontend m_frontend;
+    bool m_busy = false;
+    bool m_closeWhenIdle = false;
+};
+
+} // namespace gui

@@ -1,0 +1,38 @@
+// What the commands ask of the main window: its progress line, counter, bars, dialogs and the
+// enabled state of its controls.
+#pragma once
+
+#include "app/Frontend.h"
+
+namespace gui {
+
+class MainWindow;
+
+class WindowFrontend : public app::Frontend {
+public:
+    explicit WindowFrontend(MainWindow& window) : m_window(window) {}
+
+    void setProgress(const QString& text) override;
+    void setNote(const QString& text) override;
+    void setCounter(const QString& text) override;
+    void setProgressCount(int done, int total) override;
+    void setPictureCount(int done, int total) override;
+    void showMessage(const QString& text) override;
+    bool askOkCancel(const QString& text) override;
+    QString chooseFile(const app::FileRequest& request) override;
+    void selectEntry(int index) override;
+    void reportFailure(const QString& entry, const QString& reason) override;
+    void setCommandEnabled(const QString& command, bool enabled) override;
+    void openInBrowser(const QString& address) override;
+    bool stopRequested() override { return m_stopRequested; }
+
+    /// The user asked the command in hand to stop; cleared when the next command starts.
+    void requestStop() { m_stopRequested = true; }
+    void clearStop() { m_stopRequested = false; }
+
+private:
+    MainWindow& m_window;
+    bool m_stopRequested = false;
+};
+
+} // namespace gui

@@ -1,0 +1,50 @@
+// quillory: the window program.
+#include "app/ProgramOptions.h"
+#include "gui/MainWindow.h"
+
+#include <QApplication>
+#include <QCommandLineParser>
+#include <QScreen>
+#include <QTimer>
+#include <cstdio>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// "" when every option took effect, else why one was refused.
+QString ApplyOptions(const QCommandLineParser& parser) {
+    for (const QCommandLineOption& option : app::ProgramOptionList()) {
+        const QString name = option.names().constFirst();
+        if (parser.isSet(name)) {
+            const QString problem =
+                app::ApplyProgramOption(u"--"_s + name, parser.value(name)).value_or(QString());
+            if (!problem.isEmpty()) {
+                return problem;
+            }
+        }
+    }
+    return QString();
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    QApplication application(argc, argv);
+    QCommandLineParser parser;
+    parser.setApplicationDescription(u"Quillory: copies JD products into upload files."_s);
+    parser.addOptions(app::ProgramOptionList());
+    parser.addHelpOption();
+    parser.process(application);
+    if (const QString problem = ApplyOptions(parser); !problem.isEmpty()) {
+        std::fprintf(stderr, "%s\n", qUtf8Printable(problem));
+        return 2;
+    }
+
+    gui::MainWindow window;
+    window.move(window.screen()->availableGeometry().center() - window.rect().center());
+    window.show();
+    // The window paints before start-up waits for the vendor's server.
+    QTimer::singleShot(0, &window, &gui::MainWindow::runStartup);
+    return application.exec();
+}
