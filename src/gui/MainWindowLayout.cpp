@@ -201,7 +201,6 @@ QGroupBox* MainWindow::buildOwnShopPanel() {
     Command13->setEnabled(false);
     Text10 = TextBox(u"Text10"_s);
     Text11 = TextBox(u"Text11"_s);
-    Text11->hide();
 
     Frame8 = Named<QGroupBox>(u"Frame8"_s, u"检测自已的店铺"_s);
     auto* layout = new QGridLayout(Frame8);
@@ -215,6 +214,8 @@ QGroupBox* MainWindow::buildOwnShopPanel() {
     layout->addWidget(new QLabel(u"店铺类目"_s), 0, 4);
     layout->addWidget(Command13, 2, 4);
     layout->addWidget(List2, 0, 5, 3, 1);
+    layout->addWidget(Text11, 3, 0);
+    Text11->hide();
     layout->setColumnStretch(1, 1);
     layout->setColumnStretch(3, 1);
     layout->setColumnStretch(5, 1);

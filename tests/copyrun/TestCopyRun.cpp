@@ -1,6 +1,6 @@
 // The copy run against the sandbox market: both upload files, the pictures beside them, the
 // failure list, the progress texts and the end of a run.
-#include "UploadFileText.h"
+#include "support/UploadFileText.h"
 #include "copyrun/CopyRun.h"
 #include "copyrun/PaipaiCsv.h"
 #include "copyrun/TitleAdjustments.h"

@@ -1,5 +1,5 @@
 // The Paipai Assistant file: caption line, row framing, picture names, quoting, description files.
-#include "UploadFileText.h"
+#include "support/UploadFileText.h"
 #include "copyrun/PaipaiCsv.h"
 
 #include <QCryptographicHash>

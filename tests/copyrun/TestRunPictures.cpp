@@ -1,6 +1,6 @@
 // Storing a product's pictures: the list pictures, the description pictures and the references to
 // them, the tags with the picture host mark, and where a run puts its files.
-#include "UploadFileText.h"
+#include "support/UploadFileText.h"
 #include "copyrun/DescriptionAdjustments.h"
 #include "copyrun/PaipaiCsv.h"
 #include "copyrun/RunFolders.h"

@@ -1,5 +1,5 @@
 // The Taobao Assistant file: header block, line framing, cell rules and comma quoting, as bytes.
-#include "UploadFileText.h"
+#include "support/UploadFileText.h"
 #include "copyrun/TaobaoCsv.h"
 
 #include <QTemporaryDir>

@@ -1,5 +1,5 @@
 // The upload file: creation, little-endian units, prefixes on disk, failures; and cell writing.
-#include "UploadFileText.h"
+#include "support/UploadFileText.h"
 #include "copyrun/UploadFile.h"
 
 #include <QTemporaryDir>

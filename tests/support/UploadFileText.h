@@ -1,4 +1,4 @@
-// Reading an upload file back, for the writers' tests.
+// Reading an upload file back, for the tests of what a run writes.
 #pragma once
 
 #include "support/Files.h"

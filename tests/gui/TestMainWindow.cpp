@@ -1,0 +1,414 @@
+// The main window driven as a user drives it, through its named controls, against the sandbox
+// market; its dialogs are answered from queues.
+#include "app/DefaultCsvName.h"
+#include "gui/Dialogs.h"
+#include "gui/MainWindow.h"
+#include "support/FixedClock.h"
+#include "support/SandboxServer.h"
+#include "support/UploadFileText.h"
+#include "urls/UrlFile.h"
+#include "web/Network.h"
+#include "web/Paths.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QJsonArray>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTcpServer>
+#include <QTest>
+#include <QTimer>
+
+using namespace Qt::StringLiterals;
+using namespace std::chrono_literals;
+
+namespace {
+
+// The controls a copy run must keep out of the user's reach while it runs.
+const QStringList runBusyControls{u"Command2"_s, u"Command3"_s,  u"Command5"_s,  u"Command7"_s,
+                                  u"Command9"_s, u"Command11"_s, u"Command12"_s, u"Command14"_s,
+                                  u"Check1"_s,   u"Option2"_s,   u"Text13"_s};
+
+} // namespace
+
+class TestMainWindow : public QObject {
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_home;
+    QTemporaryDir m_work;
+    std::unique_ptr<testing::SandboxServer> m_sandbox;
+    std::unique_ptr<gui::MainWindow> m_window;
+
+    gui::QueuedAnswers& answers() { return gui::TestAnswers(); }
+
+    void openWindow() {
+        m_window = std::make_unique<gui::MainWindow>();
+        m_window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    }
+
+    template <typename Control> Control* control(const QString& name) {
+        auto* found = m_window->findChild<Control*>(name);
+        Q_ASSERT(found != nullptr);
+        return found;
+    }
+
+    bool isEnabled(const QString& name) { return control<QWidget>(name)->isEnabled(); }
+
+    QStringList itemIdsOfShop(int count, const QString& note) {
+        const QJsonObject manifest = m_sandbox->manifest();
+        QString shopId;
+        for (const QJsonValue shop : manifest.value(u"shops"_s).toArray()) {
+            if (shop[u"note"_s].toString().startsWith(note)) {
+                shopId = shop[u"shopId"_s].toString();
+            }
+        }
+        QStringList ids;
+        for (const QJsonObject& item : m_sandbox->shopItems(shopId)) {
+            if (ids.size() < count) {
+                ids.append(item.value(u"id"_s).toString());
+            }
+        }
+        return ids;
+    }
+
+    QString shopHome(const QString& note) {
+        for (const QJsonValue shop : m_sandbox->manifest().value(u"shops"_s).toArray()) {
+            if (shop[u"note"_s].toString().startsWith(note)) {
+                return shop[u"home"_s].toString();
+            }
+        }
+        return {};
+    }
+
+    // Imports count products of the plain shop through "导入网址".
+    QStringList importProducts(int count) {
+        const QStringList ids = itemIdsOfShop(count, u"exactly one list page"_s);
+        QStringList lines;
+        for (const QString& id : ids) {
+            lines.append(urls::UrlFileLine(id));
+        }
+        const QString file = m_work.filePath(u"import.txt"_s);
+        if (!urls::WriteUrlFile(file, lines)) {
+            return {};
+        }
+        answers().fileNames.enqueue(file);
+        QTest::mouseClick(control<QPushButton>(u"Command2"_s), Qt::LeftButton);
+        return ids;
+    }
+
+    // Records, once the run is waiting for the network, which controls the user could reach.
+    QStringList enabledDuringRun(const std::function<void()>& alsoThen = {}) {
+        auto reachable = std::make_shared<QStringList>();
+        QTimer::singleShot(0, m_window.get(), [this, reachable, alsoThen] {
+            for (const QString& name : runBusyControls) {
+                if (isEnabled(name)) {
+                    reachable->append(name);
+                }
+            }
+            if (alsoThen) {
+                alsoThen();
+            }
+        });
+        QTest::mouseClick(control<QPushButton>(u"Command12"_s), Qt::LeftButton);
+        return *reachable;
+    }
+
+private Q_SLOTS:
+    void initTestCase() {
+        QVERIFY(m_home.isValid());
+        QVERIFY(m_work.isValid());
+        web::SetProgramFolder(m_home.path());
+        web::SetWaitLimits({1s, 2s});
+        m_sandbox = std::make_unique<testing::SandboxServer>();
+        QVERIFY(m_sandbox->started());
+    }
+
+    void init() {
+        answers() = {};
+        answers().answering = true;
+        openWindow();
+        m_window->runStartup();
+    }
+
+    void cleanup() { m_window.reset(); }
+
+    void cleanupTestCase() { web::SetProgramFolder(QString()); }
+
+    void startupReadsTheVendorsParameters() {
+        QCOMPARE(m_window->windowTitle(), u"Quilloryv2.2"_s);
+        QCOMPARE(control<QLineEdit>(u"Text2"_s)->text(),
+                 m_sandbox->manifest().value(u"sampleItemAddress"_s).toString());
+        for (const QString& file : {u"skin.jss"_s, u"sy_pic1.jpg"_s, u"sy_pic2.jpg"_s}) {
+            QVERIFY2(QFileInfo(web::ProgramFile(file)).size() > 0, qPrintable(file));
+        }
+        QVERIFY(isEnabled(u"Command7"_s));
+        QVERIFY(!isEnabled(u"Command12"_s));
+        QVERIFY(!isEnabled(u"Command13"_s));
+        QVERIFY(!isEnabled(u"Command14"_s));
+    }
+
+    void startupRemovesTheUpdatersLeftover() {
+        QFile leftover(web::ProgramFile(u"bak.exe"_s));
+        QVERIFY(leftover.open(QIODevice::WriteOnly));
+        leftover.close();
+        m_window->runStartup();
+        QVERIFY(!leftover.exists());
+    }
+
+    // A vendor that never answers costs waits, during which the window goes on painting and keeps
+    // the commands that need its parameters out of reach; then the defaults stand.
+    void startupWithoutVendorKeepsPaintingAndDefaults() {
+        QTcpServer silent;
+        QVERIFY(silent.listen(QHostAddress::LocalHost));
+        web::UseProxy(QUrl(u"http://127.0.0.1:%1"_s.arg(silent.serverPort())));
+        web::SetWaitLimits({100ms, 100ms});
+        QDir(m_home.path()).removeRecursively();
+        QDir().mkpath(m_home.path());
+        m_window.reset();
+        openWindow();
+        const QString sample = control<QLineEdit>(u"Text2"_s)->text();
+
+        bool ticked = false;
+        bool addWasEnabled = true;
+        QTimer::singleShot(10ms, m_window.get(), [&] {
+            ticked = true;
+            addWasEnabled = isEnabled(u"Command7"_s);
+        });
+        m_window->runStartup();
+        web::UseProxy(QUrl(m_sandbox->proxyAddress()));
+        web::SetWaitLimits({1s, 2s});
+
+        QVERIFY(ticked);
+        QVERIFY(!addWasEnabled);
+        QVERIFY(isEnabled(u"Command7"_s));
+        QCOMPARE(control<QLineEdit>(u"Text2"_s)->text(), sample);
+        QCOMPARE(m_window->windowTitle(), u"Quilloryv2.2"_s);
+        QVERIFY(!QFile::exists(web::ProgramFile(u"skin.jss"_s)));
+    }
+
+    void optionChecksWhileTyping_data() {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("percent letters") << u"Text13"_s << u"abc"_s << u"请输入1至100之间的数字"_s;
+        QTest::newRow("percent 0") << u"Text13"_s << u"0"_s << u"请输入1至1000000之间的数字"_s;
+        QTest::newRow("percent too large")
+            << u"Text13"_s << u"1000001"_s << u"请输入1至1000000之间的数字"_s;
+        QTest::newRow("percent 0.6") << u"Text13"_s << u"0.6"_s << QString();
+        QTest::newRow("decimals 6") << u"Text14"_s << u"6"_s << u"请输入1至5之间的数字"_s;
+        QTest::newRow("decimals 0") << u"Text14"_s << u"0"_s << u"请输入1至5之间的数字"_s;
+        QTest::newRow("decimals 3") << u"Text14"_s << u"3"_s << QString();
+        QTest::newRow("stock letters") << u"Text15"_s << u"x"_s << u"请输入数字"_s;
+        QTest::newRow("csv capitals") << u"Text1"_s << u"a.CSV"_s << u"文件名要‘.csv’为扩展名"_s;
+        QTest::newRow("csv") << u"Text1"_s << u"a.csv"_s << QString();
+    }
+
+    // The keystroke that leaves the text refused brings the message; the text stays as typed.
+    void optionChecksWhileTyping() {
+        QFETCH(QString, box);
+        QFETCH(QString, typed);
+        QFETCH(QString, message);
+        auto* field = control<QLineEdit>(box);
+        field->clear();
+        QTest::keyClicks(field, typed.chopped(1));
+        answers().messages.clear();
+        QTest::keyClick(field, typed.back().toLatin1());
+        QCOMPARE(field->text(), typed);
+        QCOMPARE(answers().messages, message.isEmpty() ? QStringList() : QStringList{message});
+        if (!message.isEmpty()) {
+            QCOMPARE(m_window->focusWidget(), field);
+        }
+    }
+
+    void modeBoxPutsItsPrompt_data() {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("prompt");
+        QTest::newRow("category") << int(Qt::Key_Up) << u"输入店铺分类网址，http://开头"_s;
+        QTest::newRow("shop") << int(Qt::Key_Down) << u"输入店铺首页网址"_s;
+    }
+
+    void modeBoxPutsItsPrompt() {
+        QFETCH(int, key);
+        QFETCH(QString, prompt);
+        QTest::keyClick(control<QComboBox>(u"Combo1"_s), Qt::Key(key));
+        QCOMPARE(control<QLineEdit>(u"Text2"_s)->text(), prompt);
+    }
+
+    void aClickEmptiesTheAddressBoxes() {
+        for (const QString& name : {u"Text2"_s, u"Text8"_s}) {
+            auto* box = control<QLineEdit>(name);
+            box->setText(u"http://typed.example/"_s);
+            QTest::mouseClick(box, Qt::LeftButton);
+            QVERIFY2(box->text().isEmpty(), qPrintable(name));
+        }
+    }
+
+    void csvPathDialogTakesOnlyCsvNames() {
+        auto* path = control<QLineEdit>(u"Text1"_s);
+        path->setText(u"kept.csv"_s);
+        control<QPushButton>(u"Command14"_s)->setEnabled(true);
+        answers().fileNames.append({u"/out/shop.CSV"_s, u"/out/shop.csv"_s});
+        QTest::mouseClick(control<QPushButton>(u"Command14"_s), Qt::LeftButton);
+        QCOMPARE(path->text(), u"kept.csv"_s);
+        QCOMPARE(answers().fileRequests.constLast().filter, u"CSV文件(*.csv)"_s);
+        QTest::mouseClick(control<QPushButton>(u"Command14"_s), Qt::LeftButton);
+        QCOMPARE(path->text(), u"/out/shop.csv"_s);
+    }
+
+    void importExportDeleteAndClear() {
+        const QDateTime moment(QDate(2014, 3, 5), QTime(9, 7));
+        const testing::FixedClock clock(moment);
+        const QStringList ids = importProducts(3);
+        QCOMPARE(m_window->urlList().count(), 3);
+        QCOMPARE(control<QLabel>(u"Label8"_s)->text(), u"宝贝数:3"_s);
+        QCOMPARE(control<QLineEdit>(u"Text1"_s)->text(),
+                 app::DefaultCsvName(m_home.path(), moment));
+        QVERIFY(isEnabled(u"Command12"_s));
+        QVERIFY(isEnabled(u"Command14"_s));
+
+        // The user picks the first and the third entry with the control key.
+        auto* view = control<QListView>(u"List1"_s);
+        for (const int row : {0, 2}) {
+            const QRect rect = view->visualRect(m_window->urlList().index(row));
+            QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::ControlModifier, rect.center());
+        }
+        QCOMPARE(m_window->urlList().selectedRows(), (QList<int>{0, 2}));
+        QTest::mouseClick(control<QPushButton>(u"Command9"_s), Qt::LeftButton);
+        QCOMPARE(m_window->urlList().count(), 1);
+        QVERIFY(m_window->urlList().entry(0).contains(ids.at(1)));
+        QCOMPARE(control<QLabel>(u"Label8"_s)->text(), u"宝贝数:1"_s);
+
+        const QString exported = m_work.filePath(u"exported.txt"_s);
+        answers().fileNames.enqueue(exported);
+        QTest::mouseClick(control<QPushButton>(u"Command3"_s), Qt::LeftButton);
+        QCOMPARE(answers().messages.constLast(), u"导出1条网址完成"_s);
+        QCOMPARE(testing::ReadBytes(exported),
+                 (urls::UrlFileLine(ids.at(1)) + u"\r\n"_s).toLatin1());
+
+        QTest::mouseClick(control<QPushButton>(u"Command11"_s), Qt::LeftButton);
+        QCOMPARE(m_window->urlList().count(), 0);
+        QCOMPARE(control<QLabel>(u"Label8"_s)->text(), u"宝贝数:0"_s);
+    }
+
+    void collectingAShop() {
+        QTest::keyClick(control<QComboBox>(u"Combo1"_s), Qt::Key_Down);
+        auto* address = control<QLineEdit>(u"Text2"_s);
+        QTest::mouseClick(address, Qt::LeftButton);
+        QTest::keyClicks(address, shopHome(u"exactly one list page"_s));
+        QTest::mouseClick(control<QPushButton>(u"Command7"_s), Qt::LeftButton);
+        QCOMPARE(m_window->urlList().count(), 24);
+        QCOMPARE(control<QLabel>(u"Label6"_s)->text(),
+                 u"网址采集完成，成功采集24条记录，重复记录0条"_s);
+        QVERIFY(control<QLineEdit>(u"Text1"_s)->text().endsWith(u".csv"_s));
+        QVERIFY(isEnabled(u"Command12"_s));
+    }
+
+    void aCopyRunKeepsTheCommandsOutOfReachWhileItRuns() {
+        importProducts(2);
+        const QString csv = m_work.filePath(u"run.csv"_s);
+        QFile::remove(csv);
+        control<QLineEdit>(u"Text1"_s)->setText(csv);
+        QCOMPARE(enabledDuringRun(), QStringList());
+
+        for (const QString& name : runBusyControls) {
+            QVERIFY2(isEnabled(name), qPrintable(name));
+        }
+        QVERIFY(!isEnabled(u"Command13"_s));
+        QCOMPARE(control<QLabel>(u"Label6"_s)->text(),
+                 u"下载完成,共下载2个，成功下载2个，下载失败0个"_s);
+        QCOMPARE(answers().messages.constLast(), u"下载完成。"_s);
+        QCOMPARE(m_window->urlList().selectedRows(), (QList<int>{0, 1}));
+        QCOMPARE(control<QListView>(u"List1"_s)->selectionModel()->selectedRows().size(), 2);
+        QCOMPARE(UploadText(csv).count(u'\n'), 3 + 2);
+    }
+
+    void aRefusedUploadNameSendsTheUserToIt() {
+        importProducts(1);
+        control<QLineEdit>(u"Text1"_s)->setText(u"shop.CSV"_s);
+        QTest::mouseClick(control<QPushButton>(u"Command12"_s), Qt::LeftButton);
+        QCOMPARE(answers().messages.constLast(), u"文件名要‘.csv’为扩展名"_s);
+        QCOMPARE(m_window->focusWidget(), control<QLineEdit>(u"Text1"_s));
+        QVERIFY(isEnabled(u"Command12"_s));
+    }
+
+    // The user stops a run after its first product, then goes on with it.
+    void stopAndGoOn() {
+        const QStringList ids = importProducts(3);
+        const QString csv = m_work.filePath(u"stopped.csv"_s);
+        QFile::remove(csv);
+        control<QLineEdit>(u"Text1"_s)->setText(csv);
+        const QStringList reachable = enabledDuringRun(
+            [this] { QTest::mouseClick(control<QPushButton>(u"StopButton"_s), Qt::LeftButton); });
+        QCOMPARE(reachable, QStringList());
+        QVERIFY(!isEnabled(u"StopButton"_s));
+        QCOMPARE(UploadText(csv).count(u'\n'), 3 + 1);
+
+        answers().answers.enqueue(true);
+        QTest::mouseClick(control<QPushButton>(u"Command12"_s), Qt::LeftButton);
+        QCOMPARE(answers().questions.size(), 1);
+        QVERIFY(answers().questions.constFirst().contains(csv));
+        QCOMPARE(UploadText(csv).count(u'\n'), 3 + 3);
+        QCOMPARE(control<QLabel>(u"Label6"_s)->text(),
+                 u"下载完成,共下载3个，成功下载3个，下载失败0个"_s);
+    }
+
+    // The own shop's location and chosen categories go into the upload file.
+    void ownShopValuesReachTheUploadFile() {
+        const QJsonObject shop =
+            m_sandbox->manifest().value(u"ownShops"_s).toArray().at(0).toObject();
+        auto* address = control<QLineEdit>(u"Text8"_s);
+        QTest::mouseClick(address, Qt::LeftButton);
+        QTest::keyClicks(address, shop.value(u"home"_s).toString());
+        QTest::mouseClick(control<QPushButton>(u"Command10"_s), Qt::LeftButton);
+
+        const QJsonArray categories = shop.value(u"categories"_s).toArray();
+        auto* list = control<QListWidget>(u"List2"_s);
+        QCOMPARE(list->count(), categories.size());
+        QCOMPARE(control<QLineEdit>(u"Text12"_s)->text(),
+                 shop.value(u"locationState"_s).toString() + u'/' +
+                     shop.value(u"locationCity"_s).toString());
+        QVERIFY(isEnabled(u"Command13"_s));
+        list->item(0)->setSelected(true);
+        list->item(2)->setSelected(true);
+        QTest::mouseClick(control<QPushButton>(u"Command13"_s), Qt::LeftButton);
+        const QString ids = u",%1,%2,"_s.arg(categories.at(0)[u"id"_s].toString(),
+                                             categories.at(2)[u"id"_s].toString());
+        QCOMPARE(control<QLineEdit>(u"Text11"_s)->text(), ids);
+        QCOMPARE(control<QLineEdit>(u"Text10"_s)->text(),
+                 categories.at(0)[u"line"_s].toString() + u',' +
+                     categories.at(2)[u"line"_s].toString() + u',');
+
+        importProducts(1);
+        const QString csv = m_work.filePath(u"own.csv"_s);
+        QFile::remove(csv);
+        control<QLineEdit>(u"Text1"_s)->setText(csv);
+        QTest::mouseClick(control<QPushButton>(u"Command12"_s), Qt::LeftButton);
+        const QString upload = UploadText(csv);
+        QVERIFY(upload.contains(ids));
+        QVERIFY(upload.contains(shop.value(u"locationCity"_s).toString()));
+        QVERIFY(!isEnabled(u"Command13"_s));
+    }
+
+    void theLinksOpenTheirPages() {
+        QTest::mouseClick(control<QLabel>(u"Label10"_s), Qt::LeftButton);
+        QTest::mouseClick(control<QLabel>(u"Label13"_s), Qt::LeftButton);
+        QCOMPARE(answers().openedAddresses.size(), 2);
+        QVERIFY(answers().openedAddresses.constFirst().startsWith(u"http://"_s));
+        QCOMPARE(answers().openedAddresses.at(0), answers().openedAddresses.at(1));
+    }
+
+    void exitClosesTheWindow() {
+        QTest::mouseClick(control<QPushButton>(u"Command5"_s), Qt::LeftButton);
+        QVERIFY(!m_window->isVisible());
+    }
+};
+
+QTEST_MAIN(TestMainWindow)
+#include "TestMainWindow.moc"
