@@ -8,9 +8,9 @@ using namespace Qt::StringLiterals;
 namespace sandbox {
 
 Router::Router(const SandboxOptions& options, const Catalogue& catalogue)
-    : m_options(options), m_overlay(options.overlayDir), m_vendor(catalogue.sampleItemAddress()),
-      m_jd(catalogue, options.verificationFrom), m_pictures(catalogue), m_gateway(catalogue),
-      m_ownShops(catalogue) {}
+    : m_options(options), m_overlay(options.overlayDir),
+      m_vendor(catalogue.sampleItemAddress(), options), m_jd(catalogue, options.verificationFrom),
+      m_pictures(catalogue), m_gateway(catalogue), m_ownShops(catalogue) {}
 
 HttpResponse Router::answer(const HttpRequest& request) {
     if (unreachable(request.host)) {

@@ -1,7 +1,10 @@
 // The command line of quillory-sandbox.
 #include "SandboxOptions.h"
 
+#include "ReleaseSigning.h"
+
 #include <QCommandLineParser>
+#include <QHash>
 #include <cstdio>
 
 using namespace Qt::StringLiterals;
@@ -63,6 +66,18 @@ std::optional<int> ParseOptions(const QStringList& arguments, SandboxOptions& op
          u"of item ID on, answer every JD item page with JD's login page that asks for a "
          u"verification code."_s,
          u"ID"_s},
+        {u"announce"_s,
+         u"The version the vendor's version file announces, written 0.0 (default 2.2)."_s, u"V"_s,
+         u"2.2"_s},
+        {u"program-downloads"_s,
+         u"How the vendor serves parvel.jpg and torvane.jpg: signed (for the announced "
+         u"version, with .sig beside them), tampered (a byte changed after signing), unsigned "
+         u"(no .sig) or older (signed for version 1.0)."_s,
+         u"KIND"_s, u"signed"_s},
+        {u"signing-key"_s,
+         u"The Ed25519 secret key (hex) the program downloads are signed with; the sandbox's "
+         u"test key by default."_s,
+         u"FILE"_s, QString::fromUtf8(QUILLORY_SANDBOX_TEST_KEY)},
     });
     if (!parser.parse(arguments)) {
         std::fprintf(stderr, "%s\n", qPrintable(parser.errorText()));
@@ -107,6 +122,26 @@ std::optional<int> ParseOptions(const QStringList& arguments, SandboxOptions& op
     options.verificationFrom = parser.value(u"verification-from"_s);
     options.noVendor = parser.isSet(u"no-vendor"_s);
     options.noPrimary = parser.isSet(u"no-primary"_s);
+
+    options.announcedVersion = parser.value(u"announce"_s);
+    static const QHash<QString, ProgramDownloads> kinds{
+        {u"signed"_s, ProgramDownloads::Signed},
+        {u"tampered"_s, ProgramDownloads::Tampered},
+        {u"unsigned"_s, ProgramDownloads::Unsigned},
+        {u"older"_s, ProgramDownloads::Older},
+    };
+    const auto kind = kinds.constFind(parser.value(u"program-downloads"_s));
+    if (kind == kinds.cend()) {
+        std::fprintf(stderr, "--program-downloads takes signed, tampered, unsigned or older\n");
+        return 2;
+    }
+    options.programDownloads = *kind;
+    options.signingKey = ReadSigningKey(parser.value(u"signing-key"_s));
+    if (options.signingKey.isEmpty()) {
+        std::fprintf(stderr, "cannot read a signing key from %s\n",
+                     qPrintable(parser.value(u"signing-key"_s)));
+        return 2;
+    }
     return std::nullopt;
 }
 

@@ -1,11 +1,20 @@
 #pragma once
 // The command line of quillory-sandbox.
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 #include <optional>
 
 namespace sandbox {
+
+// How the vendor serves its program downloads (the updater and the new executable).
+enum class ProgramDownloads {
+    Signed,   // signed for the announced version
+    Tampered, // a byte changed after signing
+    Unsigned, // no signature beside them
+    Older,    // signed for an older version than the one announced
+};
 
 struct SandboxOptions {
     quint16 port = 0;
@@ -20,6 +29,9 @@ struct SandboxOptions {
     QString manifestFile;
     QString overlayDir;
     QString verificationFrom; // item id from whose page on JD answers item pages with its login
+    QString announcedVersion = QStringLiteral("2.2"); // the body of the vendor's version file
+    ProgramDownloads programDownloads = ProgramDownloads::Signed;
+    QByteArray signingKey; // the Ed25519 secret key the program downloads are signed with
 };
 
 // Reads the options; prints help or an error and gives the exit code when the program should

@@ -4,6 +4,7 @@
 #include "Hosts.h"
 #include "Markup.h"
 #include "Pictures.h"
+#include "ProgramDownloads.h"
 #include "VendorPages.h"
 
 using namespace Qt::StringLiterals;
@@ -24,24 +25,16 @@ HttpResponse jpeg(QSize size, quint32 variant) {
                                   DrawPicture(PictureFormat::Jpeg, size, variant));
 }
 
-HttpResponse placeholderProgram(const QByteArray& name) {
-    // Not a program: a placeholder until the updater's signed downloads are served here.
-    return HttpResponse::withBody(200, "application/octet-stream",
-                                  "MZ quillory sandbox placeholder for " + name + '\n');
-}
-
 } // namespace
 
-VendorSite::VendorSite(const QString& sampleItemAddress) {
+VendorSite::VendorSite(const QString& sampleItemAddress, const SandboxOptions& options)
+    : m_files(ProgramDownloadFiles(options)) {
     const QString tool = u"/soft/torvane/"_s;
     const QString folder = tool + vendor::ServerFolder() + u'/';
     m_files.insert(tool + u"torvane2.2.htm"_s, GbkHtml(vendor::StartPage(sampleItemAddress)));
-    m_files.insert(tool + u"s_ver.txt"_s, HttpResponse::withBody(200, "text/plain", "2.2"));
     m_files.insert(tool + u"skin.jpg"_s, jpeg(QSize(240, 32), 3));
     m_files.insert(tool + u"sy_pic1.jpg"_s, jpeg(QSize(400, 400), 11));
     m_files.insert(tool + u"sy_pic2.jpg"_s, jpeg(QSize(120, 48), 7));
-    m_files.insert(tool + u"parvel.jpg"_s, placeholderProgram("parvel"));
-    m_files.insert(tool + u"torvane.jpg"_s, placeholderProgram("quillory"));
     m_files.insert(tool + u"getsp.htm"_s, GbkHtml(vendor::ItemMarkersPage()));
     m_files.insert(folder + u"copy_fwz21.htm"_s, GbkHtml(vendor::CollectionParametersPage()));
     m_files.insert(folder + u"copy_s2.asp"_s, GbkHtml(vendor::DescriptionPictureMarker()));

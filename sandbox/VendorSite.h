@@ -3,6 +3,7 @@
 // parameter pages, downloads and the pages that the program only opens in a browser.
 
 #include "HttpTypes.h"
+#include "SandboxOptions.h"
 
 #include <QHash>
 
@@ -10,7 +11,7 @@ namespace sandbox {
 
 class VendorSite {
 public:
-    explicit VendorSite(const QString& sampleItemAddress);
+    VendorSite(const QString& sampleItemAddress, const SandboxOptions& options);
 
     static bool isVendorHost(const QString& host);
     HttpResponse answer(const HttpRequest& request) const;

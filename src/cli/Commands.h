@@ -30,9 +30,11 @@ extern const Command ItemCommand;
 extern const Command CollectCommand;
 extern const Command ShopCommand;
 extern const Command CopyCommand;
+extern const Command UpgradeCommand;
 
 /// Every command, in the order the usage lists them.
 inline constexpr const Command* AllCommands[] = {&VendorCommand,  &ImportCommand, &ItemCommand,
-                                                 &CollectCommand, &ShopCommand,   &CopyCommand};
+                                                 &CollectCommand, &ShopCommand,   &CopyCommand,
+                                                 &UpgradeCommand};
 
 } // namespace cli

@@ -88,6 +88,10 @@ QString DownloadToFile(const QString& address, const QString& target) {
     return Download(address, target, StoresAnyAnswer(target));
 }
 
+QString DownloadAsSentToFile(const QString& address, const QString& target) {
+    return Download(address, target, true);
+}
+
 QString DownloadPictureToFile(const QString& address, const QString& target) {
     return Download(address, target, false);
 }

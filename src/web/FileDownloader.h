@@ -22,6 +22,10 @@ QString PictureType(const QByteArray& bytes);
 /// text, which must not decide that an answer is stored as sent.
 [[nodiscard]] QString DownloadPictureToFile(const QString& address, const QString& target);
 
+/// DownloadToFile that stores any answer under target as it is, whatever target's extension: for
+/// program files, whose names on some systems have no extension. The result is "1" or "".
+[[nodiscard]] QString DownloadAsSentToFile(const QString& address, const QString& target);
+
 /// target with its extension replaced by (or, without one, extended by) "." + type.
 QString WithPictureExtension(const QString& target, const QString& type);
 

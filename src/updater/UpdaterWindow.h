@@ -1,0 +1,41 @@
+// Parvel's one window: its button upgrades Quillory, and after success starts it again.
+#pragma once
+
+#include <QString>
+#include <QWidget>
+#include <functional>
+
+class QGroupBox;
+class QLabel;
+class QPushButton;
+
+namespace updater {
+
+class UpdaterWindow : public QWidget {
+    Q_OBJECT
+
+public:
+    /// folder: Quillory's folder, where its executable, the backup and tb.dat live.
+    explicit UpdaterWindow(QString folder, QWidget* parent = nullptr);
+
+    /// Where the one message ("下载失败") goes; a message box unless replaced.
+    void setMessageSink(std::function<void(const QString&)> sink);
+
+    /// True once an upgrade succeeded: the next click starts Quillory.
+    bool upgraded() const;
+
+    QPushButton* Command1;
+    QGroupBox* Frame1;
+    QLabel* Label1;
+
+private:
+    void onCommand1Clicked();
+    /// Fetches, checks and installs the new executable and records its version; false when the
+    /// download was refused (the user has been told) or the executable could not be replaced.
+    bool upgrade();
+
+    QString m_folder;
+    std::function<void(const QString&)> m_showMessage;
+};
+
+} // namespace updater

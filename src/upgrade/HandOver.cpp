@@ -1,0 +1,67 @@
+// Handing over to the updater Parvel, fetched first when the program folder lacks it.
+#include "upgrade/HandOver.h"
+
+#include "upgrade/Log.h"
+#include "upgrade/ProgramFiles.h"
+#include "upgrade/ReleaseSignature.h"
+#include "vendor/VendorServer.h"
+#include "web/FileDownloader.h"
+#include "web/Network.h"
+#include "web/Paths.h"
+
+#include <QFile>
+#include <QProcess>
+
+using namespace Qt::StringLiterals;
+
+namespace upgrade {
+
+namespace {
+
+// The download lands beside the updater's name and takes it only once its signature holds, so
+// an updater in the folder is always one the vendor signed.
+bool FetchUpdater(const QString& path, const QString& version) {
+    const QString address = vendor::VendorAddress(vendor::CurrentVendorHosts().primary,
+                                                  vendor::path::ToolFile(u"parvel.jpg"_s));
+    const QString part = path + u".part"_s;
+    if (web::DownloadAsSentToFile(address, part).isEmpty()) {
+        return false;
+    }
+    QFile file(part);
+    const QByteArray body = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    file.close();
+    const web::Attempt signature =
+        web::GetTwice(QUrl(address + u".sig"_s), web::CurrentWaitLimits().longWait);
+    if (signature.shortfall() != web::Shortfall::None ||
+        !IsSignedRelease(body, signature.body, version)) {
+        qCWarning(lcUpgrade).noquote()
+            << "refused" << address << "- not signed for version" << version;
+        QFile::remove(part);
+        return false;
+    }
+    if (!file.setPermissions(file.permissions() | QFile::ExeOwner | QFile::ExeGroup |
+                             QFile::ExeOther) ||
+        !file.rename(path)) {
+        qCWarning(lcUpgrade).noquote() << "could not store" << path << "-" << file.errorString();
+        QFile::remove(part);
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+CheckResult HandOver(const QString& version, app::Frontend& frontend) {
+    const QString updater = UpdaterPath();
+    if (!web::FileExists(updater) && !FetchUpdater(updater, version)) {
+        frontend.showMessage(u"升级失败,尝试退出软件重来"_s);
+        return CheckResult::DownloadFailed;
+    }
+    // The updater finds everything it needs by itself; a start that fails is only logged.
+    if (!QProcess::startDetached(updater, {}, web::ProgramFolder())) {
+        qCWarning(lcUpgrade).noquote() << "could not start" << updater;
+    }
+    return CheckResult::HandedOver;
+}
+
+} // namespace upgrade

@@ -1,0 +1,36 @@
+// The signature check every program download must pass before it is stored or started.
+#include "upgrade/ReleaseSignature.h"
+
+#include "upgrade/Log.h"
+
+#include <sodium.h>
+
+namespace upgrade {
+
+QByteArray ReleasePublicKey() {
+    const QByteArray text = qEnvironmentVariableIsSet(ReleaseKeyVariable)
+                                ? qgetenv(ReleaseKeyVariable).trimmed()
+                                : QByteArray(QUILLORY_RELEASE_PUBLIC_KEY);
+    const QByteArray key = QByteArray::fromHex(text);
+    if (key.size() != crypto_sign_PUBLICKEYBYTES || key.toHex() != text.toLower()) {
+        qCWarning(lcUpgrade) << "the release key is not" << crypto_sign_PUBLICKEYBYTES
+                             << "bytes in hex: no download can be verified";
+        return {};
+    }
+    return key;
+}
+
+bool IsSignedRelease(const QByteArray& body, const QByteArray& signature, const QString& version) {
+    const QByteArray key = ReleasePublicKey();
+    if (key.isEmpty() || signature.size() != crypto_sign_BYTES || sodium_init() < 0) {
+        return false;
+    }
+    const QByteArray message = version.toLatin1() + '\n' + body;
+    return crypto_sign_verify_detached(
+               reinterpret_cast<const unsigned char*>(signature.constData()),
+               reinterpret_cast<const unsigned char*>(message.constData()),
+               static_cast<unsigned long long>(message.size()),
+               reinterpret_cast<const unsigned char*>(key.constData())) == 0;
+}
+
+} // namespace upgrade

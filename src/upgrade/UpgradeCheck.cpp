@@ -1,0 +1,44 @@
+// The two upgrade checks: at start-up against the built-in version, and on the user's request
+// against the version the last upgrade recorded.
+#include "upgrade/UpgradeCheck.h"
+
+#include "upgrade/HandOver.h"
+#include "upgrade/ProgramFiles.h"
+#include "upgrade/Versions.h"
+#include "web/Numbers.h"
+
+using namespace Qt::StringLiterals;
+
+namespace upgrade {
+
+CheckResult RunStartupCheck(const vendor::VendorParameters&, app::Frontend& frontend) {
+    const QString builtIn = QString::fromUtf16(BuiltInVersion);
+    const QString announced = FetchAnnouncedVersion().value_or(builtIn);
+    if (*web::ReadDecimal(announced) <= *web::ReadDecimal(builtIn)) {
+        return CheckResult::NoUpgrade;
+    }
+    if (!frontend.askOkCancel(u"已有最新版本,请下载更新"_s)) {
+        return CheckResult::Declined;
+    }
+    return HandOver(announced, frontend);
+}
+
+CheckResult RunManualCheck(const vendor::VendorParameters&, app::Frontend& frontend) {
+    const QString announced = FetchAnnouncedVersion().value_or(QString());
+    const std::optional<double> recorded =
+        web::ReadDecimal(ReadRecordedVersion(VersionRecordPath()));
+    // Without a recorded version there is nothing to compare: the upgrade runs unasked.
+    if (recorded) {
+        // Compared as texts, character by character.
+        const QString question =
+            announced > FormatVersion(*recorded)
+                ? u"最新版本是："_s + announced + u"，需要升级，是否现在升级？"_s
+                : u"现在已是最新版本："_s + announced + u"，是否需要强制升级？"_s;
+        if (!frontend.askOkCancel(question)) {
+            return CheckResult::Declined;
+        }
+    }
+    return HandOver(announced, frontend);
+}
+
+} // namespace upgrade

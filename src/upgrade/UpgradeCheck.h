@@ -1,0 +1,30 @@
+// The two upgrade checks: at start-up against the built-in version, and on the user's request
+// against the version the last upgrade recorded.
+#pragma once
+
+#include "app/Frontend.h"
+#include "vendor/ParameterSlots.h"
+
+namespace upgrade {
+
+enum class CheckResult {
+    NoUpgrade,      ///< the vendor announces nothing newer; no question was asked
+    Declined,       ///< the user answered Cancel
+    DownloadFailed, ///< the updater could not be fetched or was refused; the user was told
+    /// The updater was started: the caller closes every window and the program ends, which
+    /// frees its executable for the updater.
+    HandedOver,
+};
+
+/// The start-up check, run once the vendor's start page was read with its marker (vendor holds
+/// what it gave; the check reads only fixed paths of the primary host). Offers the upgrade only
+/// when the vendor announces a version above the built-in one, and fetches an updater only when
+/// it is signed for that version.
+CheckResult RunStartupCheck(const vendor::VendorParameters& vendor, app::Frontend& frontend);
+
+/// The check the user asks for: compares the vendor's version with the one recorded in tb.dat
+/// (created empty when missing) and asks whether to upgrade, or to force the upgrade when nothing
+/// newer is announced; with no recorded version it hands over without a question.
+CheckResult RunManualCheck(const vendor::VendorParameters& vendor, app::Frontend& frontend);
+
+} // namespace upgrade

@@ -1,0 +1,104 @@
+// The updater's files: paths in its folder, the executable's replacement and the version record.
+#include "updater/Install.h"
+#include "updater/ProgramFolder.h"
+#include "updater/VersionRecord.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+bool WriteFile(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+QByteArray ReadFile(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+} // namespace
+
+class TestInstall : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void inFolder_data() {
+        QTest::addColumn<QString>("folder");
+        QTest::addColumn<QString>("path");
+        QTest::newRow("drive root") << u"C:\\"_s << u"C:\\bak.exe"_s;
+        QTest::newRow("root") << u"/"_s << u"/bak.exe"_s;
+        QTest::newRow("folder") << u"/opt/quillory"_s << u"/opt/quillory/bak.exe"_s;
+        QTest::newRow("folder with blanks") << u"C:\\My Tools"_s << u"C:\\My Tools/bak.exe"_s;
+    }
+    void inFolder() {
+        QFETCH(QString, folder);
+        QFETCH(QString, path);
+        QCOMPARE(updater::InFolder(folder, u"bak.exe"_s), path);
+    }
+
+    // A program that still runs from the old file keeps it whole: the new one takes the name
+    // by a rename, never by writing into the old file.
+    void oldExecutableKeptUntilTheRename() {
+        QTemporaryDir folder;
+        const QString program = folder.filePath(u"Quillory"_s);
+        QVERIFY(WriteFile(program, "old program"));
+        QFile running(program);
+        QVERIFY(running.open(QIODevice::ReadOnly));
+        QVERIFY(updater::ReplaceWithProgram(program, "the new program"));
+        QCOMPARE(running.readAll(), QByteArray("old program"));
+        QCOMPARE(ReadFile(program), QByteArray("the new program"));
+        QVERIFY(QFileInfo(program).isExecutable());
+        QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList{u"Quillory"_s});
+    }
+
+    void failedCopyLeavesTheOldExecutable() {
+        QTemporaryDir folder;
+        const QString backup = folder.filePath(u"bak"_s);
+        QVERIFY(WriteFile(backup, "the new program"));
+        // A name that cannot be replaced: a folder with a file in it.
+        const QString program = folder.filePath(u"Quillory"_s);
+        QVERIFY(QDir(folder.path()).mkpath(u"Quillory/in use"_s));
+        QVERIFY(!updater::CopyProgramOver(backup, program));
+        QVERIFY(QFileInfo(program).isDir());
+        QCOMPARE(ReadFile(backup), QByteArray("the new program"));
+        QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList{u"bak"_s});
+    }
+
+    void versionRecord_data() {
+        QTest::addColumn<QByteArray>("before");
+        QTest::addColumn<QString>("version");
+        QTest::addColumn<QByteArray>("after");
+        QTest::newRow("from nothing") << QByteArray() << u"2.4"_s << QByteArray(9, '\0') + "2.4   ";
+        QTest::newRow("other bytes kept")
+            << QByteArray("ABCDEFGHI2.2   XYZ") << u"2.3"_s << QByteArray("ABCDEFGHI2.3   XYZ");
+        QTest::newRow("short file grows") << QByteArray("ABCD") << u"2.3"_s
+                                          << QByteArray("ABCD\0\0\0\0\0"
+                                                        "2.3   ",
+                                                        15);
+        QTest::newRow("cut to six")
+            << QByteArray() << u"12345.6"_s << QByteArray(9, '\0') + "12345.";
+        QTest::newRow("no version")
+            << QByteArray("ABCDEFGHI2.2   ") << QString() << QByteArray("ABCDEFGHI      ");
+    }
+    void versionRecord() {
+        QFETCH(QByteArray, before);
+        QFETCH(QString, version);
+        QFETCH(QByteArray, after);
+        QTemporaryDir folder;
+        const QString path = folder.filePath(u"tb.dat"_s);
+        if (!before.isEmpty()) {
+            QVERIFY(WriteFile(path, before));
+        }
+        QVERIFY(updater::WriteVersionRecord(path, version));
+        QCOMPARE(ReadFile(path), after);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestInstall)
+#include "TestInstall.moc"

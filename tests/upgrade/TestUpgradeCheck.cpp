@@ -1,0 +1,193 @@
+// The start-up and the manual upgrade check against the sandbox's vendor: the questions, the
+// signed updater download and the hand-over.
+#include "support/RecordingFrontend.h"
+#include "support/ReleaseKeys.h"
+#include "support/SandboxServer.h"
+#include "upgrade/ProgramFiles.h"
+#include "upgrade/UpgradeCheck.h"
+#include "web/Network.h"
+#include "web/Paths.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+using namespace std::chrono_literals;
+
+using upgrade::CheckResult;
+
+namespace {
+
+const QString UpdaterAddress = u"http://soft.quillory.com/soft/torvane/parvel.jpg"_s;
+const QString Failed = u"升级失败,尝试退出软件重来"_s;
+
+QStringList SandboxOptions(const QString& announced, const QString& downloads = u"signed"_s) {
+    return {u"--shops"_s,    u"0"_s,    u"--big-shop-size"_s,     u"1"_s,
+            u"--announce"_s, announced, u"--program-downloads"_s, downloads};
+}
+
+bool WriteFile(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+QByteArray ReadFile(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+} // namespace
+
+class TestUpgradeCheck : public QObject {
+    Q_OBJECT
+
+private:
+    std::optional<QTemporaryDir> m_folder;
+
+    QString file(const QString& name) const { return m_folder->filePath(name); }
+
+private Q_SLOTS:
+    void initTestCase() {
+        web::SetWaitLimits({300ms, 300ms});
+        testing::TrustSandboxKey();
+    }
+
+    void init() {
+        // Blanks in the folder name must not matter to the start of the updater.
+        m_folder.emplace(QDir::tempPath() + u"/upgrade check XXXXXX"_s);
+        QVERIFY(m_folder->isValid());
+        web::SetProgramFolder(m_folder->path());
+    }
+    void cleanup() { web::SetProgramFolder({}); }
+
+    void startupQuestion_data() {
+        QTest::addColumn<QString>("announced");
+        QTest::addColumn<bool>("asked");
+        QTest::newRow("newer") << u"2.3"_s << true;
+        QTest::newRow("rounded up to newer") << u"2.25"_s << true;
+        QTest::newRow("the same") << u"2.2"_s << false;
+        QTest::newRow("older") << u"1.9"_s << false;
+        QTest::newRow("not a number") << u"abc"_s << false;
+    }
+    void startupQuestion() {
+        QFETCH(QString, announced);
+        QFETCH(bool, asked);
+        const testing::SandboxServer sandbox(SandboxOptions(announced));
+        QVERIFY(sandbox.started());
+        testing::RecordingFrontend frontend;
+        const CheckResult result = upgrade::RunStartupCheck({}, frontend);
+        QCOMPARE(frontend.questions,
+                 asked ? QStringList{u"已有最新版本,请下载更新"_s} : QStringList());
+        QCOMPARE(result, asked ? CheckResult::Declined : CheckResult::NoUpgrade);
+        // Cancel downloads nothing.
+        QVERIFY(!sandbox.requestedAddresses().contains(UpdaterAddress));
+        QVERIFY(!QFile::exists(upgrade::UpdaterPath()));
+    }
+
+    void manualQuestion_data() {
+        QTest::addColumn<QByteArray>("record");
+        QTest::addColumn<QString>("announced");
+        QTest::addColumn<QStringList>("questions");
+        const QByteArray head(9, '\0');
+        QTest::newRow("newer announced")
+            << head + "2.2   " << u"2.3"_s
+            << QStringList{u"最新版本是：2.3，需要升级，是否现在升级？"_s};
+        QTest::newRow("the same announced")
+            << head + "2.3   " << u"2.3"_s
+            << QStringList{u"现在已是最新版本：2.3，是否需要强制升级？"_s};
+        QTest::newRow("version file not a number")
+            << head + "2.3   " << u"none"_s
+            << QStringList{u"现在已是最新版本：，是否需要强制升级？"_s};
+        QTest::newRow("nothing recorded") << head + "      " << u"2.3"_s << QStringList();
+    }
+    void manualQuestion() {
+        QFETCH(QByteArray, record);
+        QFETCH(QString, announced);
+        QFETCH(QStringList, questions);
+        QVERIFY(WriteFile(file(u"tb.dat"_s), record));
+        const testing::SandboxServer sandbox(SandboxOptions(announced));
+        QVERIFY(sandbox.started());
+        testing::RecordingFrontend frontend;
+        const CheckResult result = upgrade::RunManualCheck({}, frontend);
+        QCOMPARE(frontend.questions, questions);
+        // A question answered Cancel stops; without one the updater is fetched and started.
+        QCOMPARE(result, questions.isEmpty() ? CheckResult::HandedOver : CheckResult::Declined);
+        QCOMPARE(QFile::exists(upgrade::UpdaterPath()), questions.isEmpty());
+        QCOMPARE(ReadFile(file(u"tb.dat"_s)), record);
+    }
+
+    void missingRecordIsCreatedAndNothingAsked() {
+        const testing::SandboxServer sandbox(SandboxOptions(u"2.3"_s));
+        QVERIFY(sandbox.started());
+        testing::RecordingFrontend frontend;
+        QCOMPARE(upgrade::RunManualCheck({}, frontend), CheckResult::HandedOver);
+        QVERIFY(frontend.questions.isEmpty());
+        QVERIFY(QFile::exists(file(u"tb.dat"_s)));
+        QCOMPARE(QFileInfo(file(u"tb.dat"_s)).size(), 0);
+    }
+
+    void signedUpdaterIsStoredAsSentAndStarted() {
+        const testing::SandboxServer sandbox(SandboxOptions(u"2.3"_s));
+        QVERIFY(sandbox.started());
+        testing::RecordingFrontend frontend;
+        frontend.answers.enqueue(true);
+        QCOMPARE(upgrade::RunStartupCheck({}, frontend), CheckResult::HandedOver);
+        QVERIFY(frontend.messages.isEmpty());
+        const QFileInfo updater(upgrade::UpdaterPath());
+        QCOMPARE(updater.fileName(), QString::fromUtf16(upgrade::UpdaterFileName));
+        QVERIFY(updater.isExecutable());
+        QVERIFY(ReadFile(updater.filePath()).contains("stand-in for parvel 2.3"));
+        QCOMPARE(QDir(m_folder->path()).entryList(QDir::Files), QStringList{updater.fileName()});
+    }
+
+    void refusedUpdaterStoresNothing_data() {
+        QTest::addColumn<QString>("downloads");
+        QTest::newRow("tampered") << u"tampered"_s;
+        QTest::newRow("unsigned") << u"unsigned"_s;
+        QTest::newRow("older release served as the announced one") << u"older"_s;
+    }
+    void refusedUpdaterStoresNothing() {
+        QFETCH(QString, downloads);
+        const testing::SandboxServer sandbox(SandboxOptions(u"2.3"_s, downloads));
+        QVERIFY(sandbox.started());
+        testing::RecordingFrontend frontend;
+        frontend.answers.enqueue(true);
+        QCOMPARE(upgrade::RunStartupCheck({}, frontend), CheckResult::DownloadFailed);
+        QCOMPARE(frontend.messages, QStringList{Failed});
+        QVERIFY(sandbox.requestedAddresses().contains(UpdaterAddress));
+        QVERIFY(QDir(m_folder->path()).entryList(QDir::Files).isEmpty());
+    }
+
+    void untrustedKeyRefusesTheUpdater() {
+        const testing::SandboxServer sandbox(SandboxOptions(u"2.3"_s));
+        QVERIFY(sandbox.started());
+        qunsetenv("QUILLORY_RELEASE_KEY"); // the built-in vendor key signed nothing here
+        testing::RecordingFrontend frontend;
+        frontend.answers.enqueue(true);
+        const CheckResult result = upgrade::RunStartupCheck({}, frontend);
+        testing::TrustSandboxKey();
+        QCOMPARE(result, CheckResult::DownloadFailed);
+        QCOMPARE(frontend.messages, QStringList{Failed});
+        QVERIFY(!QFile::exists(upgrade::UpdaterPath()));
+    }
+
+    void updaterInTheFolderIsStartedWithoutDownload() {
+        // It writes where it was started from, so the test sees that it ran.
+        QVERIFY(WriteFile(upgrade::UpdaterPath(), "#!/bin/sh\npwd > started.txt\n"));
+        QVERIFY(QFile::setPermissions(upgrade::UpdaterPath(),
+                                      QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+        const testing::SandboxServer sandbox(SandboxOptions(u"2.3"_s));
+        QVERIFY(sandbox.started());
+        testing::RecordingFrontend frontend;
+        frontend.answers.enqueue(true);
+        QCOMPARE(upgrade::RunStartupCheck({}, frontend), CheckResult::HandedOver);
+        QVERIFY(!sandbox.requestedAddresses().contains(UpdaterAddress));
+        QTRY_VERIFY(QFileInfo(file(u"started.txt"_s)).size() > 0);
+        QCOMPARE(ReadFile(file(u"started.txt"_s)).trimmed(), QFile::encodeName(m_folder->path()));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestUpgradeCheck)
+#include "TestUpgradeCheck.moc"
