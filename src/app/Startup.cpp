@@ -2,6 +2,7 @@
 #include "app/Startup.h"
 
 #include "vendor/VendorServer.h"
+#include "web/ExecutableNames.h"
 #include "web/FileDownloader.h"
 #include "web/Paths.h"
 
@@ -50,7 +51,7 @@ StartupOutcome RunStartup(vendor::VendorParameters& parameters, const VersionChe
     }
     StoreMissingToolFile(u"sy_pic1.jpg"_s, u"sy_pic1.jpg"_s);
     StoreMissingToolFile(u"sy_pic2.jpg"_s, u"sy_pic2.jpg"_s);
-    QFile::remove(web::ProgramFile(u"bak.exe"_s));
+    QFile::remove(web::ProgramFile(QString::fromUtf16(web::BackupFileName)));
     return outcome;
 }
 

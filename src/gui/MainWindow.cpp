@@ -15,6 +15,7 @@
 #include "urls/EditUrlList.h"
 #include "urls/ExportUrlFile.h"
 #include "urls/ImportUrlFile.h"
+#include "upgrade/UpgradeCheck.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -67,12 +68,13 @@ MainWindow::MainWindow(QWidget* parent) : QWidget(parent), m_frontend(*this) {
 void MainWindow::runStartup() {
     app::SetControlsEnabled(m_frontend, startupControls, false);
     runBusy([this] {
-        const app::StartupOutcome outcome = app::RunStartup(m_vendor, [](auto&) {
-            // No newer version is looked for yet.
-            return false;
-        });
+        const app::StartupOutcome outcome =
+            app::RunStartup(m_vendor, [this](const vendor::VendorParameters& parameters) {
+                return upgrade::RunStartupCheck(parameters, m_frontend) ==
+                       upgrade::CheckResult::HandedOver;
+            });
         if (outcome.handedOver) {
-            close();
+            m_closeWhenIdle = true;
             return;
         }
         if (outcome.startPage.pairsFound) {
@@ -81,7 +83,6 @@ void MainWindow::runStartup() {
         setWindowTitle(app::WindowCaption());
     });
     app::SetControlsEnabled(m_frontend, startupControls, true);
-    Q_EMIT started();
 }
 
 void MainWindow::connectCommands() {
@@ -287,7 +288,12 @@ void MainWindow::openTutorial() {
 }
 
 void MainWindow::checkUpgrade() {
-    // Looking for a newer version comes with the updater.
+    runBusy([this] {
+        if (upgrade::RunManualCheck(m_vendor, m_frontend) == upgrade::CheckResult::HandedOver) {
+            // The updater replaces this program's executable once it has ended.
+            m_closeWhenIdle = true;
+        }
+    });
 }
 
 } // namespace gui

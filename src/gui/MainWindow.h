@@ -90,10 +90,6 @@ public:
     urls::UrlList& urlList() { return m_list; }
     const vendor::VendorParameters& vendorParameters() const { return m_vendor; }
 
-Q_SIGNALS:
-    /// Start-up has ended and the window's commands are ready.
-    void started();
-
 protected:
     void closeEvent(QCloseEvent* event) override;
 

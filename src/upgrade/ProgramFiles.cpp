@@ -1,5 +1,6 @@
 // The files of an upgrade in the program folder, named as on this system.
 #include "upgrade/ProgramFiles.h"
+#include "web/ExecutableNames.h"
 
 #include "web/Paths.h"
 
@@ -8,7 +9,7 @@ using namespace Qt::StringLiterals;
 namespace upgrade {
 
 QString UpdaterPath() {
-    return web::ProgramFile(QString::fromUtf16(UpdaterFileName));
+    return web::ProgramFile(QString::fromUtf16(web::UpdaterFileName));
 }
 
 QString VersionRecordPath() {

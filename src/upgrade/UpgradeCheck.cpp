@@ -5,6 +5,7 @@
 #include "upgrade/HandOver.h"
 #include "upgrade/ProgramFiles.h"
 #include "upgrade/Versions.h"
+#include "vendor/VendorServer.h"
 #include "web/Numbers.h"
 
 using namespace Qt::StringLiterals;
@@ -12,7 +13,7 @@ using namespace Qt::StringLiterals;
 namespace upgrade {
 
 CheckResult RunStartupCheck(const vendor::VendorParameters&, app::Frontend& frontend) {
-    const QString builtIn = QString::fromUtf16(BuiltInVersion);
+    const QString builtIn = QString::fromUtf16(vendor::ProgramVersion);
     const QString announced = FetchAnnouncedVersion().value_or(builtIn);
     if (*web::ReadDecimal(announced) <= *web::ReadDecimal(builtIn)) {
         return CheckResult::NoUpgrade;

@@ -1,13 +1,10 @@
-// Version numbers: the built-in one, the vendor's announcement and the one tb.dat records.
+// Version numbers: the vendor's announcement and the one tb.dat records.
 #pragma once
 
 #include <QString>
 #include <optional>
 
 namespace upgrade {
-
-/// The version of this program.
-inline constexpr char16_t BuiltInVersion[] = u"2.2";
 
 /// value as a version text: one decimal, rounded half away from zero ("2.36" gives "2.4").
 QString FormatVersion(double value);

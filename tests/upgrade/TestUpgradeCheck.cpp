@@ -4,6 +4,7 @@
 #include "support/ReleaseKeys.h"
 #include "support/SandboxServer.h"
 #include "upgrade/ProgramFiles.h"
+#include "web/ExecutableNames.h"
 #include "upgrade/UpgradeCheck.h"
 #include "web/Network.h"
 #include "web/Paths.h"
@@ -136,7 +137,7 @@ private Q_SLOTS:
         QCOMPARE(upgrade::RunStartupCheck({}, frontend), CheckResult::HandedOver);
         QVERIFY(frontend.messages.isEmpty());
         const QFileInfo updater(upgrade::UpdaterPath());
-        QCOMPARE(updater.fileName(), QString::fromUtf16(upgrade::UpdaterFileName));
+        QCOMPARE(updater.fileName(), QString::fromUtf16(web::UpdaterFileName));
         QVERIFY(updater.isExecutable());
         QVERIFY(ReadFile(updater.filePath()).contains("stand-in for parvel 2.3"));
         QCOMPARE(QDir(m_folder->path()).entryList(QDir::Files), QStringList{updater.fileName()});
