@@ -22,6 +22,9 @@ namespace cli {
 
 namespace {
 
+// Qt's client opens at most six connections to one server (or proxy): more would only queue.
+constexpr int MaxConnections = 6;
+
 // A value an option takes only within a rule: its help states the rule and its refusal repeats
 // it, so that the two always say the same.
 struct ValueRule {
@@ -39,6 +42,12 @@ constexpr ValueRule percentRule{
 constexpr ValueRule decimalsRule{
     u"price-decimals", u"a number from 1 to 5",
     [](const QString& value) { return app::PriceDecimalsProblem(value).isEmpty(); }};
+constexpr ValueRule connectionsRule{
+    u"connections", u"a number from 1 to 6", [](const QString& value) {
+        bool number = false;
+        const int connections = value.toInt(&number);
+        return number && connections >= 1 && connections <= MaxConnections;
+    }};
 constexpr ValueRule stockRule{u"stock", u"a number from 0 up", [](const QString& value) {
                                   return web::ReadDecimal(value).value_or(-1) >= 0;
                               }};
@@ -62,6 +71,7 @@ QString RuleProblem(const QCommandLineParser& parser, const ValueRule& rule) {
 struct CopyCommandLine {
     QString urlFile;
     app::RunOptions options;
+    int connections = copyrun::CopyRunSettings().connections;
     bool resume = false;
     bool overwrite = false;
     QString problem; ///< why the command line was refused
@@ -90,6 +100,10 @@ QList<QCommandLineOption> CopyOptions() {
         {u"resume"_s, u"Go on with the run that wrote PATH: skip the products it copied or "
                       u"listed as failed, and append."_s},
         {u"overwrite"_s, u"Replace an existing upload file PATH."_s},
+        RuledOption(connectionsRule,
+                    u"Pictures downloaded at once, each over its own kept-alive connection "
+                    u"(default 4; 1 downloads them one after the other; the files are the same)"_s,
+                    u"N"_s),
     };
 }
 
@@ -122,6 +136,9 @@ CopyCommandLine ReadCopyCommandLine(const QCommandLineParser& parser) {
     options.shopCategoryNames = parser.value(u"category-names"_s);
     options.shopCategoryIds = parser.value(u"category-ids"_s);
 
+    if (parser.isSet(u"connections"_s)) {
+        line.connections = parser.value(u"connections"_s).toInt();
+    }
     line.resume = parser.isSet(u"resume"_s);
     line.overwrite = parser.isSet(u"overwrite"_s);
     const QStringList problems{
@@ -133,6 +150,7 @@ CopyCommandLine ReadCopyCommandLine(const QCommandLineParser& parser) {
         RuleProblem(parser, percentRule),
         RuleProblem(parser, decimalsRule),
         RuleProblem(parser, stockRule),
+        RuleProblem(parser, connectionsRule),
     };
     for (const QString& problem : problems) {
         if (!problem.isEmpty()) {
@@ -169,6 +187,7 @@ int RunCopy(const QCommandLineParser& parser) {
     copyrun::CopyRunSettings settings;
     settings.options = line.options;
     settings.goOn = line.resume;
+    settings.connections = line.connections;
     settings.vendor = ReadVendorParameters();
     settings.replacements = copyrun::LoadReplacementList();
     settings.watermark = images::LoadWatermarkSettings();

@@ -55,6 +55,7 @@ PictureRun PictureRunFor(const CopyRunSettings& settings, const RunFolders& fold
     run.skipDescriptionPictures = options.skipDescriptionPictures;
     run.useWatermark = options.useWatermark;
     run.watermark = settings.watermark;
+    run.connections = settings.connections;
     if (options.useWatermark) {
         run.watermarkPicture = images::WatermarkPictureFor(settings.watermark);
     }
@@ -97,8 +98,8 @@ public:
                 entryProgress +
                 u"，共需下载%1张图片，正在下载第%2张"_s.arg(pictureTotal).arg(++pictureNumber));
         };
-        const QStringList pictureExtensions = StoreListPictures(m_pictures, product, showNext);
-        StoreDescriptionPictures(m_pictures, sources.id, descriptionPictures, product, showNext);
+        const QStringList pictureExtensions =
+            StorePictures(m_pictures, sources.id, descriptionPictures, product, showNext);
         QString& description = product.cells.description;
         description = RemoveHostMarkedTags(m_pictures, description);
         description = RemoveJdLinks(description, options, m_settings.vendor.slots,

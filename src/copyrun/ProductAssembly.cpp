@@ -144,7 +144,7 @@ Location SplitLocation(QString location, const QString& shopLocation) {
     return result;
 }
 
-ItemProperties ReadItemProperties(const ProductSources& sources, const QString& page) {
+ItemProperties ReadItemProperties(const ProductSources& sources, Product& product) {
     ItemProperties properties;
     const QString answer = shop::GetItemFields(sources.credentials, sources.vendor, sources.id,
                                                u"props,input_pids,input_str"_s);
@@ -157,7 +157,7 @@ ItemProperties ReadItemProperties(const ProductSources& sources, const QString& 
                                                           sources.id, u"food_security"_s);
         return properties;
     }
-    const QString dates = item::ReadItemField(page, u"spdate"_s);
+    const QString dates = item::ReadItemField(product.page, u"spdate"_s, product.markers);
     const qsizetype hash = dates.indexOf(u'#');
     const QString start = hash < 0 ? dates : dates.left(hash);
     const QString end = hash < 0 ? QString() : dates.mid(hash + 1);
@@ -169,17 +169,18 @@ ItemProperties ReadItemProperties(const ProductSources& sources, const QString& 
 
 void ReadProductTitle(const ProductSources& sources, Product& product) {
     // A title the list already knows is not read again.
-    const QString title =
-        web::IsBlank(sources.name) ? item::ReadItemField(product.page, u"title"_s) : sources.name;
+    const QString title = web::IsBlank(sources.name)
+                              ? item::ReadItemField(product.page, u"title"_s, product.markers)
+                              : sources.name;
     product.cells.title = CleanTitle(title);
     product.titleFolderName = TitleFolderName(product.cells.title, sources.id);
 }
 
 void ReadPictureLists(const ProductSources& sources, Product& product) {
     const QString digit = app::FormatDigit(sources.options.outputFormat);
-    const QString main = item::ReadItemField(product.page, u"sppic"_s + digit);
-    const PictureLists lists =
-        SplitPictureLists(main, item::ReadItemField(product.page, u"sxpic"_s + digit));
+    const QString main = item::ReadItemField(product.page, u"sppic"_s + digit, product.markers);
+    const PictureLists lists = SplitPictureLists(
+        main, item::ReadItemField(product.page, u"sxpic"_s + digit, product.markers));
     product.cells.picture = lists.pictureText;
     product.downloadList = lists.downloadList;
     product.cells.propAlias = lists.aliases;
@@ -213,14 +214,15 @@ void ReadProductDetails(const ProductSources& sources, Product& product) {
     ItemCells& cells = product.cells;
     cells.propAlias = ShortenAliases(cells.propAlias);
 
-    cells.cid = item::ReadItemField(product.page, u"cid"_s);
-    const Location location =
-        SplitLocation(item::ReadItemField(sources.id, u"spdz"_s), sources.options.shopLocation);
+    cells.cid = item::ReadItemField(product.page, u"cid"_s, product.markers);
+    const Location location = SplitLocation(
+        item::ReadItemField(sources.id, u"spdz"_s, product.markers), sources.options.shopLocation);
     cells.locationState = location.province;
     cells.locationCity = location.city;
-    cells.price = ApplyPriceOption(item::ReadItemField(sources.id, u"spjg"_s), sources.options);
+    cells.price = ApplyPriceOption(item::ReadItemField(sources.id, u"spjg"_s, product.markers),
+                                   sources.options);
 
-    const ItemProperties properties = ReadItemProperties(sources, product.page);
+    const ItemProperties properties = ReadItemProperties(sources, product);
     cells.cateProps = properties.cateProps;
     cells.inputPids = properties.inputPids;
     cells.inputValues = properties.inputValues;

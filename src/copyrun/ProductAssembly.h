@@ -5,6 +5,7 @@
 #include "app/RunOptions.h"
 #include "copyrun/ItemCells.h"
 #include "copyrun/ReplacementList.h"
+#include "item/ItemPageReader.h"
 #include "shop/ApiCredentials.h"
 #include "vendor/ParameterSlots.h"
 #include "web/Network.h"
@@ -34,6 +35,7 @@ struct Product {
     /// the empty piece after the final ";"): what the Taobao format stores.
     QStringList downloadList;
     ItemCells cells;
+    item::ProductMarkers markers; ///< what every field read of this product finds its field with
 };
 
 /// The picture column, the download list and the aliases made of the two picture lists.
@@ -79,8 +81,8 @@ QString CutDescription(QString description, const QStringList& slots);
 Location SplitLocation(QString location, const QString& shopLocation);
 
 /// The item-property query of id and, when it gave values, its food-safety block; otherwise the
-/// page's production dates and today's date as food parameters.
-ItemProperties ReadItemProperties(const ProductSources& sources, const QString& page);
+/// production dates of product's page and today's date as food parameters.
+ItemProperties ReadItemProperties(const ProductSources& sources, Product& product);
 
 /// The title: the entry's name or, when that is blank, the page's; cleaned, and the title folder
 /// name derived from it. product.page must hold the item page.

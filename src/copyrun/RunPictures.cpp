@@ -8,14 +8,16 @@
 #include "images/PictureFileName.h"
 #include "images/WatermarkPictureFile.h"
 #include "vendor/ParameterSlots.h"
+#include "web/DownloadQueue.h"
 #include "web/FileDownloader.h"
 #include "web/PageFetcher.h"
 #include "web/Paths.h"
 #include "web/TextMarkers.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <algorithm>
+#include <optional>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 
@@ -59,18 +61,102 @@ QString DescriptionFolder(const PictureRun& run, const Product& product) {
                          : web::JoinPath(run.pictureFolder, product.titleFolderName);
 }
 
-// Downloads one description picture; the Taobao format tries twice more.
-QString DownloadDescriptionPicture(const PictureRun& run, const QString& itemId,
-                                   const QString& address, const QString& target) {
-    QString type = web::DownloadPictureToFile(address, target);
-    if (type.isEmpty() && !IsPaipai(run)) {
-        web::ResolveFinalAddress(taobaoItemPage + itemId); // the result is not needed
-        type = web::DownloadPictureToFile(address, target);
-        if (type.isEmpty()) {
-            type = web::DownloadPictureToFile(web::ResolveFinalAddress(address), target);
+// The two tries a Taobao-format description picture gets after its download failed. They wait
+// for the network themselves, so they run with no other download in flight.
+QString RetryDescriptionPicture(const QString& itemId, const QString& address,
+                                const QString& target) {
+    web::ResolveFinalAddress(taobaoItemPage + itemId); // the result is not needed
+    const QString type = web::DownloadPictureToFile(address, target);
+    return type.isEmpty() ? web::DownloadPictureToFile(web::ResolveFinalAddress(address), target)
+                          : type;
+}
+
+// Counts one product's pictures as they end, whatever order they end in.
+class PictureProgress {
+public:
+    PictureProgress(int total, const ShowNextPicture& showNext)
+        : m_total(total), m_showNext(showNext) {
+        if (m_total > 0) {
+            m_showNext();
         }
     }
-    return type;
+    void ended() {
+        if (++m_ended < m_total) {
+            m_showNext();
+        }
+    }
+
+private:
+    int m_total;
+    int m_ended = 0;
+    const ShowNextPicture& m_showNext;
+};
+
+// The downloaded type of each picture by its place in the list: "" when it failed, nothing when
+// no download was tried.
+using PictureTypes = std::vector<std::optional<QString>>;
+
+// Queues the list pictures; their types fill types.
+void QueueListPictures(web::DownloadQueue& queue, const PictureRun& run, const Product& product,
+                       PictureProgress& progress, PictureTypes& types) {
+    const QStringList pieces = ListPicturePieces(run, product);
+    if (!pieces.isEmpty()) {
+        EnsureFolder(run.pictureFolder);
+    }
+    types.resize(pieces.size());
+    for (qsizetype n = 0; n < pieces.size(); ++n) {
+        const QString& piece = pieces.at(n);
+        if (!IsHttp(piece)) {
+            if (!piece.isEmpty()) {
+                progress.ended();
+            }
+            continue;
+        }
+        // Paipai: the downloader puts the downloaded type in place of ".jpg". Taobao: the row
+        // names the picture either way; one that failed is missing beside it.
+        const QString target =
+            IsPaipai(run)
+                ? web::JoinPath(run.pictureFolder, PaipaiPictureBaseName(piece) + u".jpg"_s)
+                : web::JoinPath(run.pictureFolder, images::ListPictureFileName(piece));
+        queue.add(piece, target, web::StoreRule::ByTarget,
+                  [&types, &progress, n](const QString& result) {
+                      types[n] = result;
+                      progress.ended();
+                  });
+    }
+}
+
+// Queues the description pictures; their types fill types.
+void QueueDescriptionPictures(web::DownloadQueue& queue, const PictureRun& run,
+                              const QString& itemId, const QStringList& addresses,
+                              const QString& folder, PictureProgress& progress,
+                              PictureTypes& types) {
+    if (!addresses.isEmpty()) {
+        EnsureFolder(folder);
+    }
+    types.resize(addresses.size());
+    for (qsizetype n = 0; n < addresses.size(); ++n) {
+        const QString& address = addresses.at(n);
+        if (!IsHttp(address)) {
+            progress.ended();
+            continue;
+        }
+        const QString target = web::JoinPath(
+            folder, images::PictureFileName(address, images::PictureNameForm::DigestWithExtension));
+        queue.add(
+            address, target, web::StoreRule::PictureOnly,
+            [&queue, &run, &itemId, &types, &progress, n, address, target](const QString& type) {
+                if (type.isEmpty() && !IsPaipai(run)) {
+                    queue.runNext([&itemId, &types, &progress, n, address, target] {
+                        types[n] = RetryDescriptionPicture(itemId, address, target);
+                        progress.ended();
+                    });
+                    return;
+                }
+                types[n] = type;
+                progress.ended();
+            });
+    }
 }
 
 // How the description refers to a stored description picture.
@@ -158,55 +244,28 @@ int ListPictureCount(const PictureRun& run, const Product& product) {
         std::count_if(pieces.begin(), pieces.end(), [](const QString& p) { return !p.isEmpty(); }));
 }
 
-QStringList StoreListPictures(const PictureRun& run, const Product& product,
-                              const ShowNextPicture& showNext) {
-    const QStringList pieces = ListPicturePieces(run, product);
-    QStringList extensions;
-    if (!pieces.isEmpty()) {
-        EnsureFolder(run.pictureFolder);
-    }
-    for (qsizetype n = 0; n < pieces.size(); ++n) {
-        const QString& piece = pieces.at(n);
-        if (!piece.isEmpty()) {
-            showNext();
-        }
-        QString extension;
-        if (IsHttp(piece)) {
-            if (IsPaipai(run)) {
-                // The downloader puts the downloaded type in place of ".jpg".
-                const QString target =
-                    web::JoinPath(run.pictureFolder, PaipaiPictureBaseName(piece) + u".jpg"_s);
-                extension = u'.' + web::DownloadToFile(piece, target);
-            } else {
-                // The row names the picture either way; one that failed is missing beside it.
-                static_cast<void>(web::DownloadToFile(
-                    piece, web::JoinPath(run.pictureFolder, images::ListPictureFileName(piece))));
-            }
-        }
-        if (IsPaipai(run) && n < paipaiExtensionCount) {
-            extensions.append(extension);
-        }
-        QCoreApplication::processEvents();
-    }
-    return extensions;
-}
-
-void StoreDescriptionPictures(const PictureRun& run, const QString& itemId,
-                              const QStringList& addresses, Product& product,
-                              const ShowNextPicture& showNext) {
-    QString& description = product.cells.description;
+QStringList StorePictures(const PictureRun& run, const QString& itemId,
+                          const QStringList& descriptionAddresses, Product& product,
+                          const ShowNextPicture& showNext) {
+    PictureProgress progress(
+        ListPictureCount(run, product) + static_cast<int>(descriptionAddresses.size()), showNext);
     const QString folder = DescriptionFolder(run, product);
-    if (!addresses.isEmpty()) {
-        EnsureFolder(folder);
-    }
-    for (const QString& address : addresses) {
-        showNext();
-        if (!IsHttp(address)) {
+    PictureTypes listTypes;
+    PictureTypes descriptionTypes;
+    web::DownloadQueue queue(run.connections);
+    QueueListPictures(queue, run, product, progress, listTypes);
+    QueueDescriptionPictures(queue, run, itemId, descriptionAddresses, folder, progress,
+                             descriptionTypes);
+    queue.run();
+
+    // In the order of the list, as the description must not depend on the order of the answers.
+    QString& description = product.cells.description;
+    for (qsizetype n = 0; n < descriptionAddresses.size(); ++n) {
+        if (!descriptionTypes[n]) {
             continue;
         }
-        const QString target = web::JoinPath(
-            folder, images::PictureFileName(address, images::PictureNameForm::DigestWithExtension));
-        const QString type = DownloadDescriptionPicture(run, itemId, address, target);
+        const QString& address = descriptionAddresses.at(n);
+        const QString& type = *descriptionTypes[n];
         if (!type.isEmpty()) {
             const QString fileName =
                 images::PictureFileName(address, images::PictureNameForm::Digest) + u'.' + type;
@@ -219,8 +278,15 @@ void StoreDescriptionPictures(const PictureRun& run, const QString& itemId,
         } else if (address.contains(run.pictureHostMark)) {
             description.replace(address, IsPaipai(run) ? QString() : PlaceholderPictureAddress());
         }
-        QCoreApplication::processEvents();
     }
+
+    QStringList extensions;
+    if (IsPaipai(run)) {
+        for (qsizetype n = 0; n < qMin<qsizetype>(paipaiExtensionCount, listTypes.size()); ++n) {
+            extensions.append(listTypes[n] ? u'.' + *listTypes[n] : QString());
+        }
+    }
+    return extensions;
 }
 
 QString RemoveHostMarkedTags(const PictureRun& run, const QString& description) {

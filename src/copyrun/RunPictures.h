@@ -26,9 +26,11 @@ struct PictureRun {
     bool useWatermark = false;
     images::WatermarkSettings watermark;
     QImage watermarkPicture;
+    int connections = 4; ///< downloads in flight at once; 1 keeps them one after the other
 };
 
-/// Called before each picture that is counted in the progress line.
+/// Called once for every picture counted in the progress line: before the first, then as each
+/// one ends (but the last), so the k-th call shows that k - 1 pictures have ended.
 using ShowNextPicture = std::function<void()>;
 
 /// The addresses of the description's pictures, tab-separated, each once: first those in the
@@ -42,26 +44,29 @@ QString DescriptionPictureAddresses(const QString& description, const QString& m
 /// keep their web addresses); none when skipDescriptionPictures is on.
 QStringList FindDescriptionPictures(const PictureRun& run, const QString& description);
 
-/// How many list pictures StoreListPictures counts for product: the non-empty pieces of the
-/// download list (Taobao format) or of the main picture list (Paipai format).
+/// How many list pictures StorePictures counts for product: the non-empty pieces of the download
+/// list (Taobao format) or of the main picture list (Paipai format).
 int ListPictureCount(const PictureRun& run, const Product& product);
 
-/// Stores the product's list pictures in the picture folder: under the digest of the address and
-/// ".tbi" (Taobao format), or under "{digest}" and the downloaded type (Paipai format). Only
-/// addresses that begin with "http://" are fetched. Returns the Paipai picture extensions of the
-/// first six main picture pieces: "." and the type, "." alone for a failed download, "" when none
-/// was tried; empty for the Taobao format.
-QStringList StoreListPictures(const PictureRun& run, const Product& product,
-                              const ShowNextPicture& showNext);
-
-/// Stores the description pictures found by FindDescriptionPictures (in the title folder for the
-/// Taobao format, the picture folder for Paipai), points the description at each stored file and
-/// watermarks it when asked. A Taobao-format picture that fails is tried again after the
-/// marketplace's item page of itemId is opened, then at the address it finally lands on. A failed
-/// picture that carries the picture host mark becomes the placeholder (Taobao) or goes (Paipai).
-void StoreDescriptionPictures(const PictureRun& run, const QString& itemId,
-                              const QStringList& addresses, Product& product,
-                              const ShowNextPicture& showNext);
+/// Stores the product's pictures, up to run.connections downloads at a time; what is stored and
+/// how the description reads afterwards do not depend on that number.
+///
+/// The list pictures go to the picture folder: under the digest of the address and ".tbi"
+/// (Taobao format), or under "{digest}" and the downloaded type (Paipai format). Only addresses
+/// that begin with "http://" are fetched.
+///
+/// The description pictures (addresses as FindDescriptionPictures gives them) go to the title
+/// folder (Taobao format) or the picture folder (Paipai); the description is pointed at each
+/// stored file, which is watermarked when asked. A Taobao-format picture that fails is tried
+/// again after the marketplace's item page of itemId is opened, then at the address it finally
+/// lands on. A failed picture that carries the picture host mark becomes the placeholder
+/// (Taobao) or goes (Paipai).
+///
+/// Returns the Paipai picture extensions of the first six main picture pieces: "." and the type,
+/// "." alone for a failed download, "" when none was tried; empty for the Taobao format.
+QStringList StorePictures(const PictureRun& run, const QString& itemId,
+                          const QStringList& descriptionAddresses, Product& product,
+                          const ShowNextPicture& showNext);
 
 /// The text every reference to a description picture the run stored begins with.
 QString LocalReferencePrefix(const PictureRun& run);

@@ -247,11 +247,23 @@ QString ReadPropertyPictures(const QString& page, const QStringList& m, bool dig
 
 } // namespace
 
+const QStringList& ProductMarkers::markers() {
+    if (!m_markers) {
+        m_markers = vendor::FetchItemPageMarkers();
+    }
+    return *m_markers;
+}
+
 QString ReadItemField(const QString& input, const QString& key) {
+    ProductMarkers markers;
+    return ReadItemField(input, key, markers);
+}
+
+QString ReadItemField(const QString& input, const QString& key, ProductMarkers& productMarkers) {
     if (web::IsBlank(input)) {
         return {};
     }
-    const QStringList markers = vendor::FetchItemPageMarkers();
+    const QStringList& markers = productMarkers.markers();
     if (key == u"title") {
         return ReadTitle(input, markers);
     }

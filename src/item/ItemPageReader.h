@@ -2,11 +2,22 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
+#include <optional>
 
 namespace item {
 
-/// One field of a JD item, located with the item page markers that every call fetches afresh
-/// from the vendor server.
+/// The item page markers that one product's field reads share: fetched from the vendor server by
+/// the first read that needs them and kept for the others, so a product costs one marker page.
+class ProductMarkers {
+public:
+    const QStringList& markers();
+
+private:
+    std::optional<QStringList> m_markers;
+};
+
+/// One field of a JD item, located with the item page markers of markers.
 ///
 /// key "title", "spdate", "cid", "sppic" + digit and "sxpic" + digit read input as the item
 /// page's text; "spjg" and "spdz" put input (the JD item id) into the vendor's price and location
@@ -19,6 +30,9 @@ namespace item {
 /// "***" and the alias list. A blank input or an unknown key gives "". Missing markers or pages
 /// give empty values: "" in general, "0" for the price, today for a date, "***" for a property
 /// region without blocks (which is also what a marker page without markers gives).
+QString ReadItemField(const QString& input, const QString& key, ProductMarkers& markers);
+
+/// ReadItemField with item page markers fetched afresh for this one read.
 QString ReadItemField(const QString& input, const QString& key);
 
 } // namespace item

@@ -1,9 +1,7 @@
 // Stores what an address answers in a file, after telling what kind of picture it is.
 #include "web/FileDownloader.h"
 
-#include "web/Log.h"
-#include "web/Network.h"
-#include "web/WholeFile.h"
+#include "web/DownloadQueue.h"
 
 #include <array>
 
@@ -41,51 +39,18 @@ QString WithPictureExtension(const QString& target, const QString& type) {
 
 namespace {
 
-bool StoresAnyAnswer(const QString& target) {
-    return target.endsWith(u".tbi"_s) || target.endsWith(u".exe"_s) || target.endsWith(u".rar"_s);
-}
-
-} // namespace
-
-namespace {
-
-QString Download(const QString& address, const QString& target, bool storesAnyAnswer) {
-    if (!address.startsWith(u"http://"_s)) {
-        return {};
-    }
-    QString requested = address;
-    for (const QString& cut : {u"?"_s, u"_.web"_s}) {
-        const qsizetype at = requested.indexOf(cut);
-        if (at >= 0) {
-            requested.truncate(at);
-        }
-    }
-
-    const Attempt attempt = GetTwice(QUrl(requested), CurrentWaitLimits().longWait);
-    if (attempt.shortfall() != Shortfall::None) {
-        qCWarning(lcWeb).noquote()
-            << "gave up downloading" << requested << "-" << attempt.shortfallText();
-        return {};
-    }
+QString DownloadAlone(const QString& address, const QString& target, StoreRule rule) {
     QString result;
-    QString path = target;
-    if (storesAnyAnswer) {
-        result = u"1"_s;
-    } else {
-        result = PictureType(attempt.body);
-        if (result.isEmpty()) {
-            qCWarning(lcWeb).noquote() << "did not store" << requested << "- not a picture";
-            return {};
-        }
-        path = WithPictureExtension(target, result);
-    }
-    return WriteWholeFile(path, attempt.body) ? result : QString();
+    DownloadQueue queue(1);
+    queue.add(address, target, rule, [&result](const QString& stored) { result = stored; });
+    queue.run();
+    return result;
 }
 
 } // namespace
 
 QString DownloadToFile(const QString& address, const QString& target) {
-    return Download(address, target, StoresAnyAnswer(target));
+    return DownloadAlone(address, target, StoreRule::ByTarget);
 }
 
 QString DownloadAsSentToFile(const QString& address, const QString& target) {
@@ -93,7 +58,7 @@ QString DownloadAsSentToFile(const QString& address, const QString& target) {
 }
 
 QString DownloadPictureToFile(const QString& address, const QString& target) {
-    return Download(address, target, false);
+    return DownloadAlone(address, target, StoreRule::PictureOnly);
 }
 
 } // namespace web

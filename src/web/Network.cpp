@@ -2,19 +2,15 @@
 // per-attempt wait limits.
 #include "web/Network.h"
 
-#include "web/WaitNotes.h"
+#include "web/PendingGet.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <QNetworkAccessManager>
 #include <QNetworkProxy>
-#include <QNetworkReply>
-#include <QNetworkRequest>
 #include <QThread>
 #include <QThreadStorage>
-#include <QTimer>
 #include <atomic>
-#include <memory>
 
 using namespace Qt::StringLiterals;
 
@@ -126,88 +122,27 @@ bool IsHttpAddress(const QUrl& url) {
     return url.isValid() && url.scheme().compare(u"http"_s, Qt::CaseInsensitive) == 0;
 }
 
-Attempt GetOnce(const QUrl& url, std::chrono::milliseconds limit, int attemptNumber) {
-    Attempt attempt;
-    if (!IsHttpAddress(url)) {
-        attempt.complete = true;
-        attempt.transportError = true;
-        attempt.refusal = Shortfall::NotHttp;
-        attempt.errorText = u"not an http address"_s;
-        return attempt;
-    }
-    QNetworkRequest request(url);
-    // Every hop is checked before it is followed.
-    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
-                         QNetworkRequest::UserVerifiedRedirectPolicy);
-    // No state between calls: nothing from a cache, no cookies kept or sent.
-    request.setAttribute(QNetworkRequest::CacheLoadControlAttribute,
-                         QNetworkRequest::AlwaysNetwork);
-    request.setAttribute(QNetworkRequest::CacheSaveControlAttribute, false);
-    request.setAttribute(QNetworkRequest::CookieLoadControlAttribute, QNetworkRequest::Manual);
-    request.setAttribute(QNetworkRequest::CookieSaveControlAttribute, QNetworkRequest::Manual);
+namespace {
 
-    const std::unique_ptr<QNetworkReply> reply(Client().get(request));
-    bool refusedRedirect = false;
-    QObject::connect(reply.get(), &QNetworkReply::redirected, reply.get(), [&](const QUrl& to) {
-        if (IsHttpAddress(to)) {
-            Q_EMIT reply->redirectAllowed();
-        } else {
-            refusedRedirect = true;
-            reply->abort();
-        }
-    });
-    bool tooLarge = false;
-    QObject::connect(reply.get(), &QNetworkReply::downloadProgress, reply.get(),
-                     [&](qint64 received, qint64 total) {
-                         if (!tooLarge && (received > MaxAnswerBytes || total > MaxAnswerBytes)) {
-                             tooLarge = true;
-                             reply->abort();
-                         }
-                     });
-    QEventLoop loop;
-    QTimer timer;
-    timer.setSingleShot(true);
-    timer.setTimerType(Qt::PreciseTimer);
-    QObject::connect(reply.get(), &QNetworkReply::finished, &loop, &QEventLoop::quit);
-    QObject::connect(&timer, &QTimer::timeout, &loop, &QEventLoop::quit);
-    timer.start(limit);
-    if (!reply->isFinished()) {
-        const WaitWatch watch(url, attemptNumber, limit);
+// Waits for the attempts in a local event loop, so the window keeps painting.
+Attempt Await(const QUrl& url, std::chrono::milliseconds limit, int attempts) {
+    PendingGet get(url, limit, attempts);
+    if (!get.hasEnded()) {
+        QEventLoop loop;
+        QObject::connect(&get, &PendingGet::ended, &loop, &QEventLoop::quit);
         loop.exec();
     }
+    return get.takeAttempt();
+}
 
-    attempt.complete = reply->isFinished();
-    if (attempt.complete) {
-        // An error status is an answer like any other. Qt numbers the errors of the connection
-        // and the proxy below 200: with a status they mean the body was cut off.
-        const QNetworkReply::NetworkError error = reply->error();
-        const bool answered = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).isValid();
-        attempt.transportError = error != QNetworkReply::NoError &&
-                                 (!answered || error < QNetworkReply::ContentAccessDenied);
-        // A refusal is a failed connection, even when the whole answer had come already.
-        if (refusedRedirect) {
-            attempt.transportError = true;
-            attempt.refusal = Shortfall::NotHttp;
-            attempt.errorText = u"redirected to an address that is not http"_s;
-        } else if (tooLarge) {
-            attempt.transportError = true;
-            attempt.refusal = Shortfall::TooLarge;
-            attempt.errorText = u"an answer larger than %1 bytes"_s.arg(MaxAnswerBytes);
-        } else {
-            attempt.errorText = reply->errorString();
-            attempt.body = reply->readAll();
-        }
-        attempt.finalUrl = reply->url();
-        attempt.contentType = reply->rawHeader("Content-Type");
-    } else {
-        reply->abort();
-    }
-    return attempt;
+} // namespace
+
+Attempt GetOnce(const QUrl& url, std::chrono::milliseconds limit) {
+    return Await(url, limit, 1);
 }
 
 Attempt GetTwice(const QUrl& url, std::chrono::milliseconds limit) {
-    Attempt attempt = GetOnce(url, limit);
-    return attempt.complete ? attempt : GetOnce(url, limit, 2);
+    return Await(url, limit, 2);
 }
 
 } // namespace web

@@ -64,8 +64,8 @@ struct Attempt {
     QString shortfallText() const;
 };
 
-/// attemptNumber says which attempt this is when a lasting wait is reported (WaitNotes.h).
-Attempt GetOnce(const QUrl& url, std::chrono::milliseconds limit, int attemptNumber = 1);
+/// A lasting wait is reported (WaitNotes.h) with the attempt's number.
+Attempt GetOnce(const QUrl& url, std::chrono::milliseconds limit);
 
 /// Two attempts of GetOnce with the same limit: the second only when the first ran out of time.
 Attempt GetTwice(const QUrl& url, std::chrono::milliseconds limit);

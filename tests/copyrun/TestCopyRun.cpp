@@ -18,10 +18,12 @@
 #include "web/Paths.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QJsonArray>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 using namespace std::chrono_literals;
@@ -88,6 +90,18 @@ QStringList ListPictureAddresses(const QJsonObject& item) {
         }
     }
     return addresses;
+}
+
+// Every file below folder by its path relative to folder, with its bytes.
+QMap<QString, QByteArray> FilesBelow(const QString& folder) {
+    QMap<QString, QByteArray> files;
+    const QDir root(folder);
+    QDirIterator it(folder, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        files.insert(root.relativeFilePath(path), testing::ReadBytes(path));
+    }
+    return files;
 }
 
 // Every control the run disables comes back, except the own-shop import.
@@ -675,6 +689,52 @@ private Q_SLOTS:
         QCOMPARE(frontend.messages.size(), 1);
         QVERIFY2(frontend.messages.first().startsWith(u"京东要求登录或输入验证码，下载已停止"_s),
                  qPrintable(frontend.messages.first()));
+    }
+
+    // Pictures in parallel write what one picture after the other writes, failing and oddly typed
+    // pictures and failing products included; each product reads the marker page once.
+    void connections_sameOutputAsOneAfterTheOther() {
+        QList<QJsonObject> items;
+        for (const QString& note :
+             {u"main pictures of every type"_s, u"description pictures that fail"_s,
+              u"colour blocks as JD writes them"_s}) {
+            items.append(ItemWithNote(shopItems(specialShop), note));
+        }
+        for (const QString& note : {u"an empty answer"_s, u"a description of two characters"_s}) {
+            items.append(ItemWithNote(shopItems(faultShop), note));
+        }
+        const QString folder = m_folder.filePath(u"connections"_s);
+        const QString markers = u"/getsp.htm"_s;
+        const auto copy = [&](int connections, testing::RecordingFrontend& frontend) {
+            urls::UrlList list;
+            Fill(list, items);
+            copyrun::CopyRunSettings settings = m_settings;
+            settings.options.csvPath = folder + u"/shop.csv"_s;
+            settings.connections = connections;
+            const qsizetype before = m_sandbox->requestedAddresses().size();
+            const copyrun::CopyRunSummary summary = copyrun::CopyRun(list, settings, frontend);
+            const QStringList requests = m_sandbox->requestedAddresses().mid(before);
+            QCOMPARE(std::count_if(requests.begin(), requests.end(),
+                                   [&](const QString& a) { return a.contains(markers); }),
+                     items.size());
+            QCOMPARE(summary.copied, 3);
+            QCOMPARE(summary.failed, 2);
+        };
+        testing::RecordingFrontend serial;
+        copy(1, serial);
+        const QMap<QString, QByteArray> serialFiles = FilesBelow(folder);
+        QVERIFY(QDir(folder).removeRecursively());
+        testing::RecordingFrontend parallel;
+        copy(4, parallel);
+        const QMap<QString, QByteArray> parallelFiles = FilesBelow(folder);
+
+        QVERIFY(serialFiles.size() > 30);
+        QCOMPARE(parallelFiles.keys(), serialFiles.keys());
+        for (auto it = serialFiles.cbegin(); it != serialFiles.cend(); ++it) {
+            QVERIFY2(parallelFiles.value(it.key()) == it.value(), qPrintable(it.key()));
+        }
+        QCOMPARE(parallel.progress, serial.progress);
+        QCOMPARE(parallel.messages, serial.messages);
     }
 
     void emptyList_writesTheHeaderAlone() {

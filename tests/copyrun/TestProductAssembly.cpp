@@ -332,10 +332,9 @@ private Q_SLOTS:
         QVERIFY(copyrun::IsCopied(product.cells));
 
         const QStringList requests = server().requestedAddresses();
-        const QStringList expectedOrder{itemAddress,      MarkersAddress(),       MarkersAddress(),
-                                        MarkersAddress(), descriptionPageAddress, MarkersAddress(),
-                                        MarkersAddress(), locationAddress,        MarkersAddress(),
-                                        priceAddress,     u"gateway"_s,           MarkersAddress()};
+        // The marker page once, for every field read of the product.
+        const QStringList expectedOrder{itemAddress,     MarkersAddress(), descriptionPageAddress,
+                                        locationAddress, priceAddress,     u"gateway"_s};
         QCOMPARE(requests.size(), expectedOrder.size());
         for (qsizetype i = 0; i < requests.size(); ++i) {
             if (expectedOrder.at(i) == u"gateway"_s) {
@@ -351,9 +350,9 @@ private Q_SLOTS:
         serveProduct(ItemPage());
         const copyrun::Product product = copyrun::ReadProductContent(Sources(u"测试商品"_s));
         QCOMPARE(product.cells.title, u"测试商品"_s);
-        // Only the two picture lists read markers before the description.
-        QCOMPARE(server().requestedAddresses().mid(1, 3),
-                 (QStringList{MarkersAddress(), MarkersAddress(), descriptionPageAddress}));
+        // The picture lists read the markers before the description; no title read did before.
+        QCOMPARE(server().requestedAddresses().mid(1, 2),
+                 (QStringList{MarkersAddress(), descriptionPageAddress}));
     }
 
     void propertyAnswer_fillsTheCellsAndAsksForFoodSafety() {
@@ -379,7 +378,7 @@ private Q_SLOTS:
         // The food-safety query replaces the date read: the last request goes to the gateway.
         const QStringList requests = server().requestedAddresses();
         QVERIFY(requests.last().contains(u"fields=food_security&"_s));
-        QCOMPARE(requests.count(MarkersAddress()), 6);
+        QCOMPARE(requests.count(MarkersAddress()), 1);
     }
 
     void paipaiFormat_plainListsAndMainPictures() {

@@ -111,7 +111,7 @@ private:
         int shown = 0;
         const QStringList addresses =
             copyrun::FindDescriptionPictures(run, product.cells.description);
-        copyrun::StoreDescriptionPictures(run, itemId, addresses, product, [&] { ++shown; });
+        copyrun::StorePictures(run, itemId, addresses, product, [&] { ++shown; });
         product.cells.description = copyrun::RemoveHostMarkedTags(run, product.cells.description);
         return shown;
     }
@@ -180,7 +180,8 @@ private Q_SLOTS:
         const copyrun::PictureRun run = Run(app::OutputFormat::TaobaoAssistant);
         QCOMPARE(copyrun::ListPictureCount(run, product), 4);
         int shown = 0;
-        QCOMPARE(copyrun::StoreListPictures(run, product, [&] { ++shown; }), QStringList());
+        QCOMPARE(copyrun::StorePictures(run, QString(), {}, product, [&] { ++shown; }),
+                 QStringList());
         QCOMPARE(shown, 4);
 
         const QDir folder(run.pictureFolder);
@@ -215,7 +216,8 @@ private Q_SLOTS:
         const copyrun::PictureRun run = Run(app::OutputFormat::Paipai);
         QCOMPARE(copyrun::ListPictureCount(run, product), 7);
         int shown = 0;
-        const QStringList extensions = copyrun::StoreListPictures(run, product, [&] { ++shown; });
+        const QStringList extensions =
+            copyrun::StorePictures(run, QString(), {}, product, [&] { ++shown; });
         QCOMPARE(shown, 7);
         QCOMPARE(extensions,
                  (QStringList{u".JPG"_s, u".GIF"_s, QString(), u"."_s, u".JPG"_s, u".JPG"_s}));
@@ -391,7 +393,6 @@ private Q_SLOTS:
         product.downloadList = {listAddress, QString()};
         product.cells.description = u"<img src=\"%1\">"_s.arg(jpegAddress);
 
-        copyrun::StoreListPictures(run, product, [] {});
         storeDescriptionPictures(run, product);
         const QString listFile =
             web::JoinPath(run.pictureFolder, images::ListPictureFileName(listAddress));

@@ -1,0 +1,124 @@
+// Downloads to files that run side by side over several kept-alive connections.
+#include "web/DownloadQueue.h"
+
+#include "web/FileDownloader.h"
+#include "web/Log.h"
+#include "web/Network.h"
+#include "web/PendingGet.h"
+#include "web/WholeFile.h"
+
+#include <QEventLoop>
+
+using namespace Qt::StringLiterals;
+
+namespace web {
+
+namespace {
+
+bool StoresAnyAnswer(const QString& target, StoreRule rule) {
+    return rule == StoreRule::ByTarget &&
+           (target.endsWith(u".tbi"_s) || target.endsWith(u".exe"_s) || target.endsWith(u".rar"_s));
+}
+
+// The address without its query and without anything from "_.web" on.
+QString RequestedAddress(const QString& address) {
+    QString requested = address;
+    for (const QString& cut : {u"?"_s, u"_.web"_s}) {
+        const qsizetype at = requested.indexOf(cut);
+        if (at >= 0) {
+            requested.truncate(at);
+        }
+    }
+    return requested;
+}
+
+// Stores what the attempts brought by the target's rule; the result of DownloadToFile.
+QString Store(const QString& requested, const QString& target, StoreRule rule,
+              const Attempt& attempt) {
+    if (attempt.shortfall() != Shortfall::None) {
+        qCWarning(lcWeb).noquote()
+            << "gave up downloading" << requested << "-" << attempt.shortfallText();
+        return {};
+    }
+    QString result;
+    QString path = target;
+    if (StoresAnyAnswer(target, rule)) {
+        result = u"1"_s;
+    } else {
+        result = PictureType(attempt.body);
+        if (result.isEmpty()) {
+            qCWarning(lcWeb).noquote() << "did not store" << requested << "- not a picture";
+            return {};
+        }
+        path = WithPictureExtension(target, result);
+    }
+    // A picture is fetched again by the next run; a flush per file would cost more than it.
+    return WriteWholeFile(path, attempt.body, DiskSync::Skip) ? result : QString();
+}
+
+} // namespace
+
+DownloadQueue::DownloadQueue(int connections) : m_connections(qMax(1, connections)) {}
+
+DownloadQueue::~DownloadQueue() = default;
+
+void DownloadQueue::add(const QString& address, const QString& target, StoreRule rule,
+                        Ended ended) {
+    m_queue.emplace_back(Download{address, target, rule, std::move(ended)});
+}
+
+void DownloadQueue::runNext(std::function<void()> work) {
+    m_queue.emplace_front(std::move(work));
+}
+
+void DownloadQueue::run() {
+    QEventLoop loop;
+    m_quit = [&loop] { loop.quit(); };
+    pump();
+    if (m_inFlight > 0 || !m_queue.empty()) {
+        loop.exec();
+    }
+    m_quit = nullptr;
+}
+
+void DownloadQueue::pump() {
+    while (!m_queue.empty()) {
+        if (auto* work = std::get_if<std::function<void()>>(&m_queue.front())) {
+            if (m_inFlight > 0) {
+                return;
+            }
+            const std::function<void()> next = std::move(*work);
+            m_queue.pop_front();
+            next();
+            continue;
+        }
+        if (m_inFlight >= m_connections) {
+            return;
+        }
+        Download download = std::get<Download>(std::move(m_queue.front()));
+        m_queue.pop_front();
+        start(std::move(download));
+    }
+    if (m_inFlight == 0 && m_quit) {
+        m_quit();
+    }
+}
+
+void DownloadQueue::start(Download download) {
+    if (!download.address.startsWith(u"http://"_s)) {
+        download.ended(QString());
+        return;
+    }
+    const QString requested = RequestedAddress(download.address);
+    auto* get = new PendingGet(QUrl(requested), CurrentWaitLimits().longWait, 2, &m_owner);
+    ++m_inFlight;
+    QObject::connect(get, &PendingGet::ended, &m_owner, [this, get, requested, download] {
+        const Attempt attempt = get->takeAttempt();
+        get->deleteLater();
+        --m_inFlight;
+        download.ended(Store(requested, download.target, download.rule, attempt));
+        pump();
+    });
+}
+
+} // namespace web

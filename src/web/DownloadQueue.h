@@ -1,0 +1,62 @@
+// Downloads to files that run side by side over several kept-alive connections.
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <deque>
+#include <functional>
+#include <variant>
+
+namespace web {
+
+/// Which answers a download stores (FileDownloader.h).
+enum class StoreRule {
+    ByTarget,    ///< DownloadToFile: the target's extension decides
+    PictureOnly, ///< DownloadPictureToFile: a recognised picture only, whatever the target
+};
+
+/// Downloads with the rules of DownloadToFile, up to `connections` of them in flight at once, on
+/// the calling thread's client and event loop (no thread of their own). Results are reported
+/// through each download's callback as the answers come.
+class DownloadQueue {
+public:
+    /// Receives DownloadToFile's result once the file is stored or the download gave up.
+    using Ended = std::function<void(const QString& result)>;
+
+    /// connections below 1 count as 1, which keeps the downloads strictly one after the other.
+    explicit DownloadQueue(int connections);
+    ~DownloadQueue();
+    DownloadQueue(const DownloadQueue&) = delete;
+    DownloadQueue& operator=(const DownloadQueue&) = delete;
+
+    /// Queues a download of address to target; ended is called from run().
+    void add(const QString& address, const QString& target, StoreRule rule, Ended ended);
+
+    /// For an ended callback: work that waits for the network itself (blocking calls) runs next,
+    /// alone: once the downloads in flight have ended and before any queued download starts.
+    void runNext(std::function<void()> work);
+
+    /// Runs the queue in a local event loop until every download and every piece of work has
+    /// ended, including those queued meanwhile.
+    void run();
+
+private:
+    struct Download {
+        QString address;
+        QString target;
+        StoreRule rule;
+        Ended ended;
+    };
+    using Item = std::variant<Download, std::function<void()>>;
+
+    void pump();
+    void start(Download download);
+
+    int m_connections;
+    int m_inFlight = 0;
+    std::deque<Item> m_queue;
+    QObject m_owner; ///< parent of the requests under way
+    std::function<void()> m_quit;
+};
+
+} // namespace web
