@@ -22,9 +22,6 @@ namespace cli {
 
 namespace {
 
-// Qt's client opens at most six connections to one server (or proxy): more would only queue.
-constexpr int MaxConnections = 6;
-
 // A value an option takes only within a rule: its help states the rule and its refusal repeats
 // it, so that the two always say the same.
 struct ValueRule {
@@ -46,7 +43,7 @@ constexpr ValueRule connectionsRule{
     u"connections", u"a number from 1 to 6", [](const QString& value) {
         bool number = false;
         const int connections = value.toInt(&number);
-        return number && connections >= 1 && connections <= MaxConnections;
+        return number && connections >= 1 && connections <= copyrun::MaxConnections;
     }};
 constexpr ValueRule stockRule{u"stock", u"a number from 0 up", [](const QString& value) {
                                   return web::ReadDecimal(value).value_or(-1) >= 0;

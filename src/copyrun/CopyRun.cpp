@@ -94,12 +94,14 @@ public:
             ListPictureCount(m_pictures, product) + static_cast<int>(descriptionPictures.size());
         int pictureNumber = 0;
         const ShowNextPicture showNext = [&] {
+            m_frontend.setPictureCount(pictureNumber, pictureTotal);
             m_frontend.setProgress(
                 entryProgress +
                 u"，共需下载%1张图片，正在下载第%2张"_s.arg(pictureTotal).arg(++pictureNumber));
         };
         const QStringList pictureExtensions =
             StorePictures(m_pictures, sources.id, descriptionPictures, product, showNext);
+        m_frontend.setPictureCount(0, 0);
         QString& description = product.cells.description;
         description = RemoveHostMarkedTags(m_pictures, description);
         description = RemoveJdLinks(description, options, m_settings.vendor.slots,

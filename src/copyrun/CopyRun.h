@@ -13,6 +13,9 @@
 
 namespace copyrun {
 
+/// Qt's client opens at most six connections to one server (or proxy): more would only queue.
+inline constexpr int MaxConnections = 6;
+
 /// Everything a run reads besides the list: the options as they stand when it starts, the
 /// vendor's parameters, the API key pair and the two settings windows' values.
 struct CopyRunSettings {

@@ -11,11 +11,11 @@
 #include "images/WatermarkSettings.h"
 #include "shop/OwnShopChoice.h"
 #include "shop/OwnShopQuery.h"
+#include "upgrade/UpgradeCheck.h"
 #include "urls/CollectionRun.h"
 #include "urls/EditUrlList.h"
 #include "urls/ExportUrlFile.h"
 #include "urls/ImportUrlFile.h"
-#include "upgrade/UpgradeCheck.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -28,6 +28,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSpinBox>
 
 using namespace Qt::StringLiterals;
 
@@ -244,9 +245,12 @@ void MainWindow::startCopyRun() {
     settings.vendor = m_vendor;
     settings.replacements = copyrun::LoadReplacementList();
     settings.watermark = images::LoadWatermarkSettings();
+    settings.connections = ConnectionsBox->value();
     runBusy([this, &settings] {
         StopButton->setEnabled(true);
+        ConnectionsBox->setEnabled(false);
         const copyrun::CopyRunSummary summary = copyrun::CopyRun(m_list, settings, m_frontend);
+        ConnectionsBox->setEnabled(true);
         StopButton->setEnabled(false);
         if (!summary.started && !app::CsvPathProblem(settings.options.csvPath).isEmpty()) {
             Text1->setFocus();

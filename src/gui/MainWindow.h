@@ -20,6 +20,7 @@ class QListWidget;
 class QProgressBar;
 class QPushButton;
 class QRadioButton;
+class QSpinBox;
 
 namespace gui {
 
@@ -65,6 +66,7 @@ public:
     QLineEdit* Text14;
     QCheckBox* Check2;
     QLineEdit* Text15;
+    QSpinBox* ConnectionsBox; ///< picture downloads in flight at once
     QCheckBox* Check8;
     QCheckBox* Check6;
     QCheckBox* Check4;

@@ -1,4 +1,5 @@
 // The main window's controls and how they are laid out: the list takes the room the window gains.
+#include "copyrun/CopyRun.h"
 #include "gui/ClearOnClick.h"
 #include "gui/LinkLabel.h"
 #include "gui/MainWindow.h"
@@ -17,6 +18,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSpinBox>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -170,6 +172,10 @@ QGroupBox* MainWindow::buildOptionsPanel() {
     Text14 = TextBox(u"Text14"_s, u"0"_s, 32);
     Check2 = Named<QCheckBox>(u"Check2"_s, u"库存调整,统一为"_s);
     Text15 = TextBox(u"Text15"_s, u"100"_s, 64);
+    ConnectionsBox = Named<QSpinBox>(u"ConnectionsBox"_s);
+    ConnectionsBox->setRange(1, copyrun::MaxConnections);
+    ConnectionsBox->setValue(copyrun::CopyRunSettings().connections);
+    ConnectionsBox->setToolTip(u"同时下载的图片数：1为逐张下载"_s);
     Check8 = Named<QCheckBox>(u"Check8"_s, u"去掉京东商品链接"_s);
     Check8->setChecked(true);
     Check6 = Named<QCheckBox>(u"Check6"_s, u"不下载描述图片"_s);
@@ -182,7 +188,8 @@ QGroupBox* MainWindow::buildOptionsPanel() {
     auto* layout = new QVBoxLayout(panel);
     layout->addLayout(
         Row({Check1, Text13, new QLabel(u"%"_s), new QLabel(u"保留小数位"_s), Text14, nullptr}));
-    layout->addLayout(Row({Check2, Text15, nullptr}));
+    layout->addLayout(
+        Row({Check2, Text15, nullptr, new QLabel(u"同时下载图片"_s), ConnectionsBox}));
     layout->addLayout(Row({Check8, Check6, nullptr}));
     layout->addLayout(Row({Check4, Command6, nullptr, Check5, Command4, nullptr}));
     return panel;

@@ -1,7 +1,7 @@
 // The files of an upgrade in the program folder, named as on this system.
 #include "upgrade/ProgramFiles.h"
-#include "web/ExecutableNames.h"
 
+#include "web/ExecutableNames.h"
 #include "web/Paths.h"
 
 using namespace Qt::StringLiterals;

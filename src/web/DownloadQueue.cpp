@@ -16,8 +16,10 @@ namespace web {
 namespace {
 
 bool StoresAnyAnswer(const QString& target, StoreRule rule) {
-    return rule == StoreRule::ByTarget &&
-           (target.endsWith(u".tbi"_s) || target.endsWith(u".exe"_s) || target.endsWith(u".rar"_s));
+    return rule == StoreRule::AsSent ||
+           (rule == StoreRule::ByTarget &&
+            (target.endsWith(u".tbi"_s) || target.endsWith(u".exe"_s) ||
+             target.endsWith(u".rar"_s)));
 }
 
 // The address without its query and without anything from "_.web" on.

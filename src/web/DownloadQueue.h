@@ -13,6 +13,7 @@ namespace web {
 enum class StoreRule {
     ByTarget,    ///< DownloadToFile: the target's extension decides
     PictureOnly, ///< DownloadPictureToFile: a recognised picture only, whatever the target
+    AsSent,      ///< DownloadAsSentToFile: any answer, whatever the target
 };
 
 /// Downloads with the rules of DownloadToFile, up to `connections` of them in flight at once, on

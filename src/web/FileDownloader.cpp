@@ -54,7 +54,7 @@ QString DownloadToFile(const QString& address, const QString& target) {
 }
 
 QString DownloadAsSentToFile(const QString& address, const QString& target) {
-    return Download(address, target, true);
+    return DownloadAlone(address, target, StoreRule::AsSent);
 }
 
 QString DownloadPictureToFile(const QString& address, const QString& target) {

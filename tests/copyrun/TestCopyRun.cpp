@@ -1,6 +1,5 @@
 // The copy run against the sandbox market: both upload files, the pictures beside them, the
 // failure list, the progress texts and the end of a run.
-#include "support/UploadFileText.h"
 #include "copyrun/CopyRun.h"
 #include "copyrun/PaipaiCsv.h"
 #include "copyrun/TitleAdjustments.h"
@@ -9,6 +8,7 @@
 #include "support/Files.h"
 #include "support/RecordingFrontend.h"
 #include "support/SandboxServer.h"
+#include "support/UploadFileText.h"
 #include "urls/UrlEntry.h"
 #include "vendor/StartPage.h"
 #include "web/Gbk.h"

@@ -1,6 +1,6 @@
 // The Paipai Assistant file: caption line, row framing, picture names, quoting, description files.
-#include "support/UploadFileText.h"
 #include "copyrun/PaipaiCsv.h"
+#include "support/UploadFileText.h"
 
 #include <QCryptographicHash>
 #include <QDir>

@@ -1,12 +1,12 @@
 // Storing a product's pictures: the list pictures, the description pictures and the references to
 // them, the tags with the picture host mark, and where a run puts its files.
-#include "support/UploadFileText.h"
 #include "copyrun/DescriptionAdjustments.h"
 #include "copyrun/PaipaiCsv.h"
 #include "copyrun/RunFolders.h"
 #include "copyrun/RunPictures.h"
 #include "images/PictureFileName.h"
 #include "support/FixtureServerCase.h"
+#include "support/UploadFileText.h"
 #include "vendor/ParameterSlots.h"
 #include "web/Md5.h"
 #include "web/Network.h"

@@ -1,6 +1,6 @@
 // The Taobao Assistant file: header block, line framing, cell rules and comma quoting, as bytes.
-#include "support/UploadFileText.h"
 #include "copyrun/TaobaoCsv.h"
+#include "support/UploadFileText.h"
 
 #include <QTemporaryDir>
 #include <QTest>

@@ -1,6 +1,6 @@
 // The upload file: creation, little-endian units, prefixes on disk, failures; and cell writing.
-#include "support/UploadFileText.h"
 #include "copyrun/UploadFile.h"
+#include "support/UploadFileText.h"
 
 #include <QTemporaryDir>
 #include <QTest>

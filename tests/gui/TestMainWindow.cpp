@@ -7,6 +7,7 @@
 #include "support/SandboxServer.h"
 #include "support/UploadFileText.h"
 #include "urls/UrlFile.h"
+#include "web/ExecutableNames.h"
 #include "web/Network.h"
 #include "web/Paths.h"
 
@@ -155,7 +156,7 @@ private Q_SLOTS:
     }
 
     void startupRemovesTheUpdatersLeftover() {
-        QFile leftover(web::ProgramFile(u"bak.exe"_s));
+        QFile leftover(web::ProgramFile(QString::fromUtf16(web::BackupFileName)));
         QVERIFY(leftover.open(QIODevice::WriteOnly));
         leftover.close();
         m_window->runStartup();

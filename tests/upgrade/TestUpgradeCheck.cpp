@@ -4,8 +4,8 @@
 #include "support/ReleaseKeys.h"
 #include "support/SandboxServer.h"
 #include "upgrade/ProgramFiles.h"
-#include "web/ExecutableNames.h"
 #include "upgrade/UpgradeCheck.h"
+#include "web/ExecutableNames.h"
 #include "web/Network.h"
 #include "web/Paths.h"
 

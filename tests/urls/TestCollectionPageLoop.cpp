@@ -132,10 +132,10 @@ private Q_SLOTS:
                  (QStringList{u"网址ID:11：甲"_s, u"网址ID:12：乙&丙"_s, u"网址ID:13：丁戊"_s}));
         QCOMPARE(frontend.progress, (QStringList{u"正在采集网址..."_s,
                                                  u"网址采集完成，成功采集3条记录，重复记录0条"_s}));
-        // Beside the progress line: how far the pages are read.
+        // Beside the progress line: how far the pages are read, cleared when the run ends.
         QCOMPARE(frontend.notes,
                  (QStringList{u"正在读取第1页商品列表，共3页"_s, u"正在读取第2页商品列表，共3页"_s,
-                              u"正在读取第3页商品列表，共3页"_s}));
+                              u"正在读取第3页商品列表，共3页"_s, QString()}));
     }
 
     void typedModeText_runsTheCategoryModeFromTheAddressWithoutItsPage() {
