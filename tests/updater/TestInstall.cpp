@@ -1,4 +1,5 @@
 // The updater's files: paths in its folder, the executable's replacement and the version record.
+#include "support/Files.h"
 #include "updater/Install.h"
 #include "updater/ProgramFolder.h"
 #include "updater/VersionRecord.h"
@@ -9,20 +10,6 @@
 #include <QTest>
 
 using namespace Qt::StringLiterals;
-
-namespace {
-
-bool WriteFile(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
-
-QByteArray ReadFile(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-} // namespace
 
 class TestInstall : public QObject {
     Q_OBJECT
@@ -47,12 +34,12 @@ private Q_SLOTS:
     void oldExecutableKeptUntilTheRename() {
         QTemporaryDir folder;
         const QString program = folder.filePath(u"Quillory"_s);
-        QVERIFY(WriteFile(program, "old program"));
+        QVERIFY(testing::WriteBytes(program, "old program"));
         QFile running(program);
         QVERIFY(running.open(QIODevice::ReadOnly));
         QVERIFY(updater::ReplaceWithProgram(program, "the new program"));
         QCOMPARE(running.readAll(), QByteArray("old program"));
-        QCOMPARE(ReadFile(program), QByteArray("the new program"));
+        QCOMPARE(testing::ReadBytes(program), QByteArray("the new program"));
         QVERIFY(QFileInfo(program).isExecutable());
         QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList{u"Quillory"_s});
     }
@@ -60,13 +47,13 @@ private Q_SLOTS:
     void failedCopyLeavesTheOldExecutable() {
         QTemporaryDir folder;
         const QString backup = folder.filePath(u"bak"_s);
-        QVERIFY(WriteFile(backup, "the new program"));
+        QVERIFY(testing::WriteBytes(backup, "the new program"));
         // A name that cannot be replaced: a folder with a file in it.
         const QString program = folder.filePath(u"Quillory"_s);
         QVERIFY(QDir(folder.path()).mkpath(u"Quillory/in use"_s));
         QVERIFY(!updater::CopyProgramOver(backup, program));
         QVERIFY(QFileInfo(program).isDir());
-        QCOMPARE(ReadFile(backup), QByteArray("the new program"));
+        QCOMPARE(testing::ReadBytes(backup), QByteArray("the new program"));
         QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList{u"bak"_s});
     }
 
@@ -93,10 +80,10 @@ private Q_SLOTS:
         QTemporaryDir folder;
         const QString path = folder.filePath(u"tb.dat"_s);
         if (!before.isEmpty()) {
-            QVERIFY(WriteFile(path, before));
+            QVERIFY(testing::WriteBytes(path, before));
         }
         QVERIFY(updater::WriteVersionRecord(path, version));
-        QCOMPARE(ReadFile(path), after);
+        QCOMPARE(testing::ReadBytes(path), after);
     }
 };
 

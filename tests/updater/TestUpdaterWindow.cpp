@@ -1,4 +1,5 @@
 // Parvel's window driven through its named controls against the sandbox's vendor.
+#include "support/Files.h"
 #include "support/ReleaseKeys.h"
 #include "support/SandboxServer.h"
 #include "updater/Fetch.h"
@@ -24,16 +25,6 @@ QStringList SandboxOptions(const QString& announced, const QString& downloads = 
             u"--announce"_s, announced, u"--program-downloads"_s, downloads};
 }
 
-bool WriteFile(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
-
-QByteArray ReadFile(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 } // namespace
 
 class TestUpdaterWindow : public QObject {
@@ -57,7 +48,7 @@ private Q_SLOTS:
     void init() {
         m_folder.emplace();
         QVERIFY(m_folder->isValid());
-        QVERIFY(WriteFile(file(u"Quillory"_s), "old program"));
+        QVERIFY(testing::WriteBytes(file(u"Quillory"_s), "old program"));
         m_messages.clear();
         m_window.emplace(m_folder->path());
         m_window->setMessageSink([this](const QString& text) { m_messages.append(text); });
@@ -88,11 +79,11 @@ private Q_SLOTS:
         QCOMPARE(command1()->text(), u"升级成功，重新启动软件"_s);
         QVERIFY(command1()->isEnabled());
         QVERIFY(frame1()->isHidden());
-        const QByteArray program = ReadFile(file(u"Quillory"_s));
+        const QByteArray program = testing::ReadBytes(file(u"Quillory"_s));
         QVERIFY(program.contains("stand-in for torvane 2.36"));
-        QCOMPARE(ReadFile(file(u"bak"_s)), program);
+        QCOMPARE(testing::ReadBytes(file(u"bak"_s)), program);
         QVERIFY(QFileInfo(file(u"Quillory"_s)).isExecutable());
-        QCOMPARE(ReadFile(file(u"tb.dat"_s)), QByteArray(9, '\0') + "2.4   ");
+        QCOMPARE(testing::ReadBytes(file(u"tb.dat"_s)), QByteArray(9, '\0') + "2.4   ");
         QCOMPARE(QDir(m_folder->path()).entryList(QDir::Files),
                  (QStringList{u"bak"_s, u"Quillory"_s, u"tb.dat"_s}));
 
@@ -114,7 +105,7 @@ private Q_SLOTS:
         command1()->click();
         QCOMPARE(m_messages, QStringList{u"下载失败"_s});
         QVERIFY(sandbox.requestedAddresses().contains(ProgramAddress));
-        QCOMPARE(ReadFile(file(u"Quillory"_s)), QByteArray("old program"));
+        QCOMPARE(testing::ReadBytes(file(u"Quillory"_s)), QByteArray("old program"));
         QCOMPARE(QDir(m_folder->path()).entryList(QDir::Files), QStringList{u"Quillory"_s});
         QCOMPARE(command1()->text(), u"软件升级"_s);
         QVERIFY(command1()->isEnabled());
@@ -131,13 +122,13 @@ private Q_SLOTS:
         QVERIFY(m_messages.isEmpty());
         QCOMPARE(command1()->text(), u"软件升级"_s);
         QVERIFY(command1()->isEnabled());
-        QVERIFY(ReadFile(file(u"bak"_s)).contains("stand-in for torvane 2.3"));
+        QVERIFY(testing::ReadBytes(file(u"bak"_s)).contains("stand-in for torvane 2.3"));
         QVERIFY(!QFile::exists(file(u"tb.dat"_s)));
 
         QVERIFY(QDir(file(u"Quillory"_s)).removeRecursively());
         command1()->click();
         QCOMPARE(command1()->text(), u"升级成功，重新启动软件"_s);
-        QCOMPARE(ReadFile(file(u"Quillory"_s)), ReadFile(file(u"bak"_s)));
+        QCOMPARE(testing::ReadBytes(file(u"Quillory"_s)), testing::ReadBytes(file(u"bak"_s)));
         QCOMPARE(sandbox.requestedAddresses().count(ProgramAddress), 2);
     }
 };

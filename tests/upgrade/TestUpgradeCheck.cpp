@@ -1,5 +1,6 @@
 // The start-up and the manual upgrade check against the sandbox's vendor: the questions, the
 // signed updater download and the hand-over.
+#include "support/Files.h"
 #include "support/RecordingFrontend.h"
 #include "support/ReleaseKeys.h"
 #include "support/SandboxServer.h"
@@ -27,16 +28,6 @@ const QString Failed = u"升级失败,尝试退出软件重来"_s;
 QStringList SandboxOptions(const QString& announced, const QString& downloads = u"signed"_s) {
     return {u"--shops"_s,    u"0"_s,    u"--big-shop-size"_s,     u"1"_s,
             u"--announce"_s, announced, u"--program-downloads"_s, downloads};
-}
-
-bool WriteFile(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
-
-QByteArray ReadFile(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 } // namespace
@@ -107,7 +98,7 @@ private Q_SLOTS:
         QFETCH(QByteArray, record);
         QFETCH(QString, announced);
         QFETCH(QStringList, questions);
-        QVERIFY(WriteFile(file(u"tb.dat"_s), record));
+        QVERIFY(testing::WriteBytes(file(u"tb.dat"_s), record));
         const testing::SandboxServer sandbox(SandboxOptions(announced));
         QVERIFY(sandbox.started());
         testing::RecordingFrontend frontend;
@@ -116,7 +107,7 @@ private Q_SLOTS:
         // A question answered Cancel stops; without one the updater is fetched and started.
         QCOMPARE(result, questions.isEmpty() ? CheckResult::HandedOver : CheckResult::Declined);
         QCOMPARE(QFile::exists(upgrade::UpdaterPath()), questions.isEmpty());
-        QCOMPARE(ReadFile(file(u"tb.dat"_s)), record);
+        QCOMPARE(testing::ReadBytes(file(u"tb.dat"_s)), record);
     }
 
     void missingRecordIsCreatedAndNothingAsked() {
@@ -139,7 +130,7 @@ private Q_SLOTS:
         const QFileInfo updater(upgrade::UpdaterPath());
         QCOMPARE(updater.fileName(), QString::fromUtf16(web::UpdaterFileName));
         QVERIFY(updater.isExecutable());
-        QVERIFY(ReadFile(updater.filePath()).contains("stand-in for parvel 2.3"));
+        QVERIFY(testing::ReadBytes(updater.filePath()).contains("stand-in for parvel 2.3"));
         QCOMPARE(QDir(m_folder->path()).entryList(QDir::Files), QStringList{updater.fileName()});
     }
 
@@ -176,7 +167,7 @@ private Q_SLOTS:
 
     void updaterInTheFolderIsStartedWithoutDownload() {
         // It writes where it was started from, so the test sees that it ran.
-        QVERIFY(WriteFile(upgrade::UpdaterPath(), "#!/bin/sh\npwd > started.txt\n"));
+        QVERIFY(testing::WriteBytes(upgrade::UpdaterPath(), "#!/bin/sh\npwd > started.txt\n"));
         QVERIFY(QFile::setPermissions(upgrade::UpdaterPath(),
                                       QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
         const testing::SandboxServer sandbox(SandboxOptions(u"2.3"_s));
@@ -186,7 +177,8 @@ private Q_SLOTS:
         QCOMPARE(upgrade::RunStartupCheck({}, frontend), CheckResult::HandedOver);
         QVERIFY(!sandbox.requestedAddresses().contains(UpdaterAddress));
         QTRY_VERIFY(QFileInfo(file(u"started.txt"_s)).size() > 0);
-        QCOMPARE(ReadFile(file(u"started.txt"_s)).trimmed(), QFile::encodeName(m_folder->path()));
+        QCOMPARE(testing::ReadBytes(file(u"started.txt"_s)).trimmed(),
+                 QFile::encodeName(m_folder->path()));
     }
 };
 

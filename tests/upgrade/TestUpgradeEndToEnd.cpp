@@ -3,6 +3,7 @@
 // new one. quillory-cli stands in for the installed program; the new version is a small script
 // that notes its start.
 #include "TestPaths.h"
+#include "support/Files.h"
 #include "support/ReleaseKeys.h"
 #include "support/SandboxServer.h"
 
@@ -15,16 +16,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-bool WriteFile(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
-
-QByteArray ReadFile(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 const QByteArray NewVersion =
     "#!/bin/sh\n"
@@ -47,8 +38,8 @@ private Q_SLOTS:
         QVERIFY(QFile::copy(QString::fromUtf8(QUILLORY_CLI_PROGRAM), program));
 
         // The vendor's side: the release signed with the sandbox's key by the release script.
-        QVERIFY(WriteFile(vendorFiles.filePath(u"s_ver.txt"_s), "2.3\n"));
-        QVERIFY(WriteFile(vendorFiles.filePath(u"torvane.jpg"_s), NewVersion));
+        QVERIFY(testing::WriteBytes(vendorFiles.filePath(u"s_ver.txt"_s), "2.3\n"));
+        QVERIFY(testing::WriteBytes(vendorFiles.filePath(u"torvane.jpg"_s), NewVersion));
         QVERIFY(QFile::copy(QString::fromUtf8(QUILLORY_PARVEL_PROGRAM),
                             vendorFiles.filePath(u"parvel.jpg"_s)));
         QCOMPARE(QProcess::execute(QString::fromUtf8(QUILLORY_SIGN_RELEASE),
@@ -75,13 +66,13 @@ private Q_SLOTS:
         QVERIFY2(out.contains(u"Started the updater"_s), qPrintable(out));
 
         QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(install.filePath(u"started.txt"_s)).size() > 0, 30000);
-        QCOMPARE(ReadFile(install.filePath(u"started.txt"_s)),
+        QCOMPARE(testing::ReadBytes(install.filePath(u"started.txt"_s)),
                  QByteArray("Quillory 2.3 started\n"));
-        QCOMPARE(ReadFile(program), NewVersion);
-        QCOMPARE(ReadFile(install.filePath(u"bak"_s)), NewVersion);
-        QCOMPARE(ReadFile(install.filePath(u"parvel"_s)),
-                 ReadFile(QString::fromUtf8(QUILLORY_PARVEL_PROGRAM)));
-        QCOMPARE(ReadFile(install.filePath(u"tb.dat"_s)), QByteArray(9, '\0') + "2.3   ");
+        QCOMPARE(testing::ReadBytes(program), NewVersion);
+        QCOMPARE(testing::ReadBytes(install.filePath(u"bak"_s)), NewVersion);
+        QCOMPARE(testing::ReadBytes(install.filePath(u"parvel"_s)),
+                 testing::ReadBytes(QString::fromUtf8(QUILLORY_PARVEL_PROGRAM)));
+        QCOMPARE(testing::ReadBytes(install.filePath(u"tb.dat"_s)), QByteArray(9, '\0') + "2.3   ");
     }
 };
 
