@@ -130,12 +130,13 @@ void MainWindow::connectChecks() {
 }
 
 template <typename Command> void MainWindow::runBusy(Command command) {
-    m_busy = true;
-    m_frontend.clearStop();
+    // A command may start while another waits for the network (a link during a copy run).
+    if (m_busyCommands++ == 0) {
+        m_frontend.clearStop();
+    }
     m_frontend.setNote(QString());
     command();
-    m_busy = false;
-    if (m_closeWhenIdle) {
+    if (--m_busyCommands == 0 && m_closeWhenIdle) {
         close();
     }
 }
@@ -143,7 +144,7 @@ template <typename Command> void MainWindow::runBusy(Command command) {
 void MainWindow::closeEvent(QCloseEvent* event) {
     // A command waiting for the network still holds the list and the window: it is asked to stop,
     // and the window closes as soon as it has.
-    if (m_busy) {
+    if (m_busyCommands > 0) {
         m_closeWhenIdle = true;
         m_frontend.requestStop();
         event->ignore();

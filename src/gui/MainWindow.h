@@ -132,7 +132,7 @@ private:
     vendor::VendorParameters m_vendor;
     QList<shop::OwnShopCategory> m_shopCategories;
     WindowFrontend m_frontend;
-    bool m_busy = false;
+    int m_busyCommands = 0; ///< commands running, one inside another's network wait at most
     bool m_closeWhenIdle = false;
 };
 

@@ -360,6 +360,21 @@ private Q_SLOTS:
                  u"下载完成,共下载3个，成功下载3个，下载失败0个"_s);
     }
 
+    // Closing the window while a run waits for the network stops the run after the product in
+    // hand, and the window closes once it has.
+    void closingDuringARunStopsItFirst() {
+        importProducts(3);
+        const QString csv = m_work.filePath(u"closed.csv"_s);
+        QFile::remove(csv);
+        control<QLineEdit>(u"Text1"_s)->setText(csv);
+        enabledDuringRun([this] {
+            m_window->close();
+            QVERIFY(m_window->isVisible());
+        });
+        QVERIFY(!m_window->isVisible());
+        QCOMPARE(UploadText(csv).count(u'\n'), 3 + 1);
+    }
+
     // The own shop's location and chosen categories go into the upload file.
     void ownShopValuesReachTheUploadFile() {
         const QJsonObject shop =
