@@ -163,6 +163,7 @@ CopyRunSummary CopyRun(urls::UrlList& list, const CopyRunSettings& settings,
     summary.started = output.create(summary.folders, settings.goOn);
     if (summary.started) {
         frontend.setProgress(u"开始下载商品内容..."_s);
+        frontend.setProgressCount(0, list.count());
         PictureRun pictures = PictureRunFor(settings, summary.folders);
         const QString& serverFolder = settings.vendor.serverFolder;
         pictures.descPictureMarker =

@@ -19,6 +19,7 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QListWidget>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTcpServer>
@@ -316,7 +317,16 @@ private Q_SLOTS:
         const QString csv = m_work.filePath(u"run.csv"_s);
         QFile::remove(csv);
         control<QLineEdit>(u"Text1"_s)->setText(csv);
-        QCOMPARE(enabledDuringRun(), QStringList());
+        bool barShown = false;
+        int barTotal = 0;
+        QCOMPARE(enabledDuringRun([&] {
+                     barShown = control<QProgressBar>(u"ProgressBar"_s)->isVisible();
+                     barTotal = control<QProgressBar>(u"ProgressBar"_s)->maximum();
+                 }),
+                 QStringList());
+        QVERIFY(barShown);
+        QCOMPARE(barTotal, 2);
+        QVERIFY(!control<QProgressBar>(u"ProgressBar"_s)->isVisible());
 
         for (const QString& name : runBusyControls) {
             QVERIFY2(isEnabled(name), qPrintable(name));
