@@ -44,7 +44,8 @@ QString FetchRunParameter(const QString& path) {
 }
 
 // What the run stores every product's pictures with, but for the two run parameters.
-PictureRun PictureRunFor(const CopyRunSettings& settings, const RunFolders& folders) {
+PictureRun PictureRunFor(const CopyRunSettings& settings, CopyRunSummary& summary) {
+    const RunFolders& folders = summary.folders;
     const app::RunOptions& options = settings.options;
     PictureRun run;
     run.format = options.outputFormat;
@@ -57,7 +58,10 @@ PictureRun PictureRunFor(const CopyRunSettings& settings, const RunFolders& fold
     run.watermark = settings.watermark;
     run.connections = settings.connections;
     if (options.useWatermark) {
-        run.watermarkPicture = images::WatermarkPictureFor(settings.watermark);
+        run.watermarkPicture = settings.watermarkPicture.isNull()
+                                   ? images::WatermarkPictureFor(settings.watermark)
+                                   : settings.watermarkPicture;
+        run.lastMarkedPicture = &summary.lastMarkedPicture;
     }
     return run;
 }
@@ -164,7 +168,7 @@ CopyRunSummary CopyRun(urls::UrlList& list, const CopyRunSettings& settings,
     if (summary.started) {
         frontend.setProgress(u"开始下载商品内容..."_s);
         frontend.setProgressCount(0, list.count());
-        PictureRun pictures = PictureRunFor(settings, summary.folders);
+        PictureRun pictures = PictureRunFor(settings, summary);
         const QString& serverFolder = settings.vendor.serverFolder;
         pictures.descPictureMarker =
             FetchRunParameter(vendor::path::DescriptionPictureMarker(serverFolder));

@@ -11,6 +11,8 @@
 #include "urls/UrlList.h"
 #include "vendor/ParameterSlots.h"
 
+#include <QImage>
+
 namespace copyrun {
 
 /// Qt's client opens at most six connections to one server (or proxy): more would only queue.
@@ -24,6 +26,9 @@ struct CopyRunSettings {
     shop::ApiCredentials credentials;
     ReplacementList replacements;
     images::WatermarkSettings watermark;
+    /// The picture a picture watermark stamps, as the watermark window shows it; when null, the
+    /// built-in mark or the file the watermark settings name.
+    QImage watermarkPicture;
     /// Go on with an earlier run of the same upload file: the products it copied or listed as
     /// failed are skipped, and its files are appended to.
     bool goOn = false;
@@ -45,6 +50,9 @@ struct CopyRunSummary {
     int unhandled = 0;
     int unlisted = 0; ///< of those, how many their list would not take
     RunFolders folders;
+    /// The last description picture the run loaded to mark, as it was written (marked when the
+    /// mark fitted); null when the run marked none. The watermark window shows it.
+    QImage lastMarkedPicture;
 };
 
 /// Runs over every entry of list, selecting each as it goes, and reports through frontend. The

@@ -21,8 +21,6 @@ QString ReplacementFile() {
     return web::ProgramFile(u"re.txt"_s);
 }
 
-// A text as it can be saved: a "^" or a line break inside it would shift or cut every later text
-// when the line is read back.
 } // namespace
 
 ReplacementList LoadReplacementList() {

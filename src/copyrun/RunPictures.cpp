@@ -272,8 +272,9 @@ QStringList StorePictures(const PictureRun& run, const QString& itemId,
             description.replace(address, LocalReference(run, product, fileName));
             if (run.useWatermark) {
                 // A picture that cannot be marked stays as it was downloaded.
-                static_cast<void>(images::WatermarkPictureFile(
-                    web::JoinPath(folder, fileName), run.watermark, run.watermarkPicture));
+                static_cast<void>(images::WatermarkPictureFile(web::JoinPath(folder, fileName),
+                                                               run.watermark, run.watermarkPicture,
+                                                               run.lastMarkedPicture));
             }
         } else if (address.contains(run.pictureHostMark)) {
             description.replace(address, IsPaipai(run) ? QString() : PlaceholderPictureAddress());

@@ -26,6 +26,7 @@ struct PictureRun {
     bool useWatermark = false;
     images::WatermarkSettings watermark;
     QImage watermarkPicture;
+    QImage* lastMarkedPicture = nullptr; ///< when set, receives each description picture marked
     int connections = 4; ///< downloads in flight at once; 1 keeps them one after the other
 };
 

@@ -1,6 +1,7 @@
 // The window's message boxes, questions, file dialogs and browser.
 #include "gui/Dialogs.h"
 
+#include <QColorDialog>
 #include <QDesktopServices>
 #include <QFileDialog>
 #include <QMessageBox>
@@ -57,6 +58,18 @@ void OpenInBrowser(const QString& address) {
     if (url.scheme() == u"http"_s) {
         QDesktopServices::openUrl(url);
     }
+}
+
+std::optional<QColor> ChooseColour(QWidget* parent, const QColor& initial) {
+    QueuedAnswers& queued = TestAnswers();
+    const QColor chosen = [&] {
+        if (!queued.answering) {
+            return QColorDialog::getColor(initial, parent);
+        }
+        queued.colourRequests.append(initial);
+        return queued.colours.isEmpty() ? QColor() : queued.colours.dequeue();
+    }();
+    return chosen.isValid() ? std::optional<QColor>(chosen) : std::nullopt;
 }
 
 } // namespace gui

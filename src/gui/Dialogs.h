@@ -4,9 +4,11 @@
 
 #include "app/Frontend.h"
 
+#include <QColor>
 #include <QList>
 #include <QQueue>
 #include <QStringList>
+#include <optional>
 
 class QWidget;
 
@@ -17,10 +19,13 @@ bool AskOkCancel(QWidget* parent, const QString& text);
 /// The chosen path, or "" when the user cancelled.
 QString ChooseFile(QWidget* parent, const app::FileRequest& request);
 void OpenInBrowser(const QString& address);
+/// The colour the user chose, starting from initial; nothing when the user cancelled.
+std::optional<QColor> ChooseColour(QWidget* parent, const QColor& initial);
 
 /// What a test answers in the user's place. While answering is on, nothing is shown: messages,
 /// questions, file requests and opened addresses are written down, questions take the next
-/// queued answer (Cancel when none is left) and file dialogs the next queued name ("" when none).
+/// queued answer (Cancel when none is left), file dialogs the next queued name ("" when none) and
+/// colour dialogs the next queued colour (Cancel when none is left or it is invalid).
 struct QueuedAnswers {
     bool answering = false;
     QQueue<bool> answers;
@@ -29,6 +34,8 @@ struct QueuedAnswers {
     QStringList questions;
     QList<app::FileRequest> fileRequests;
     QStringList openedAddresses;
+    QQueue<QColor> colours;
+    QList<QColor> colourRequests; ///< the colour each colour dialog started from
 };
 
 /// The one set of queued answers of the program.

@@ -8,7 +8,6 @@
 #include "gui/Dialogs.h"
 #include "gui/LinkLabel.h"
 #include "gui/ListSelectionMirror.h"
-#include "images/WatermarkSettings.h"
 #include "shop/OwnShopChoice.h"
 #include "shop/OwnShopQuery.h"
 #include "upgrade/UpgradeCheck.h"
@@ -107,6 +106,12 @@ void MainWindow::connectCommands() {
     connect(Label3, &LinkLabel::clicked, this,
             [this] { m_frontend.openInBrowser(Label3->text()); });
     connect(Command5, &QPushButton::clicked, this, &QWidget::close);
+    connect(Command4, &QPushButton::clicked, this,
+            [this] { m_settingsWindows.openReplacementWindow(); });
+    connect(Command6, &QPushButton::clicked, this,
+            [this] { m_settingsWindows.openWatermarkWindow(); });
+    connect(Label11, &LinkLabel::clicked, this,
+            [this] { m_settingsWindows.openWatermarkWindow(); });
 }
 
 // Each option box is checked on every change; a refused text stays, and the focus goes back to
@@ -150,7 +155,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
         event->ignore();
         return;
     }
-    // The settings windows are the main window's children and close with it.
+    m_settingsWindows.closeAll();
     event->accept();
 }
 
@@ -244,8 +249,7 @@ void MainWindow::startCopyRun() {
     }
     settings.options = runOptions();
     settings.vendor = m_vendor;
-    settings.replacements = copyrun::LoadReplacementList();
-    settings.watermark = images::LoadWatermarkSettings();
+    m_settingsWindows.fillRunSettings(settings);
     settings.connections = ConnectionsBox->value();
     runBusy([this, &settings] {
         StopButton->setEnabled(true);
@@ -253,6 +257,7 @@ void MainWindow::startCopyRun() {
         const copyrun::CopyRunSummary summary = copyrun::CopyRun(m_list, settings, m_frontend);
         ConnectionsBox->setEnabled(true);
         StopButton->setEnabled(false);
+        m_settingsWindows.showRunEnd(summary);
         if (!summary.started && !app::CsvPathProblem(settings.options.csvPath).isEmpty()) {
             Text1->setFocus();
         }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "app/RunOptions.h"
+#include "gui/SettingsWindows.h"
 #include "gui/WindowFrontend.h"
 #include "shop/OwnShopCategories.h"
 #include "urls/UrlList.h"
@@ -132,6 +133,7 @@ private:
     vendor::VendorParameters m_vendor;
     QList<shop::OwnShopCategory> m_shopCategories;
     WindowFrontend m_frontend;
+    SettingsWindows m_settingsWindows{*this};
     int m_busyCommands = 0; ///< commands running, one inside another's network wait at most
     bool m_closeWhenIdle = false;
 };

@@ -3,6 +3,7 @@
 #include "gui/ClearOnClick.h"
 #include "gui/LinkLabel.h"
 #include "gui/MainWindow.h"
+#include "gui/Named.h"
 #include "urls/CollectionRun.h"
 #include "vendor/VendorServer.h"
 
@@ -26,14 +27,6 @@ using namespace Qt::StringLiterals;
 namespace gui {
 
 namespace {
-
-// Every control carries its window name, so that the commands and the tests find it by name.
-template <typename Control, typename... Arguments>
-Control* Named(const QString& name, Arguments&&... arguments) {
-    auto* control = new Control(std::forward<Arguments>(arguments)...);
-    control->setObjectName(name);
-    return control;
-}
 
 QLineEdit* TextBox(const QString& name, const QString& text = QString(), int width = 0) {
     auto* box = Named<QLineEdit>(name, text);

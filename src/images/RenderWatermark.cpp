@@ -80,6 +80,11 @@ QImage TextMask(const WatermarkSettings& settings) {
     return mask;
 }
 
+QColor WatermarkColour(const WatermarkSettings& settings) {
+    return QColor(Channel(NumberOr(settings.red, 0)), Channel(NumberOr(settings.green, 0)),
+                  Channel(NumberOr(settings.blue, 0)));
+}
+
 void RenderWatermark(QImage& canvas, const WatermarkSettings& settings,
                      const QImage& watermarkPicture) {
     const int width = canvas.width();
@@ -110,9 +115,7 @@ void RenderWatermark(QImage& canvas, const WatermarkSettings& settings,
 
     if (textMode) {
         const QImage mask = TextMask(settings);
-        const QRgb colour =
-            qRgb(Channel(NumberOr(settings.red, 0)), Channel(NumberOr(settings.green, 0)),
-                 Channel(NumberOr(settings.blue, 0)));
+        const QRgb colour = WatermarkColour(settings).rgb();
         for (int i = 0; i < mask.height(); ++i) {
             const auto* row = reinterpret_cast<const QRgb*>(mask.constScanLine(i));
             for (int j = 0; j < mask.width(); ++j) {

@@ -3,6 +3,7 @@
 
 #include "images/WatermarkSettings.h"
 
+#include <QColor>
 #include <QImage>
 #include <QSize>
 
@@ -16,6 +17,10 @@ QSize TextMaskSize(const WatermarkSettings& settings);
 /// The text mask: settings.text in pure white at (0, 0) on black, TextMaskSize large. It is drawn
 /// without anti-aliasing, so every pixel is either white or black.
 QImage TextMask(const WatermarkSettings& settings);
+
+/// The colour of a text watermark: red, green and blue each the nearest whole number of its text,
+/// kept within 0 to 255; a text that is not a number counts as 0.
+QColor WatermarkColour(const WatermarkSettings& settings);
 
 /// Stamps the watermark of settings.mode onto canvas in place. Nothing changes unless the canvas
 /// is strictly wider and higher than both the text mask and watermarkPicture, in either mode. The

@@ -50,6 +50,13 @@ bool LoadWatermarkPicture(const WatermarkSettings& settings, QImage& picture) {
     return true;
 }
 
+bool IsWatermarkPictureChoice(const QString& name) {
+    static const std::array<QString, 6> types{u"jpg"_s, u"JPG"_s, u"gif"_s,
+                                              u"GIF"_s, u"bmp"_s, u"BMP"_s};
+    return std::any_of(types.begin(), types.end(),
+                       [&name](const QString& type) { return name.contains(type); });
+}
+
 QImage WatermarkPictureFor(const WatermarkSettings& settings) {
     QImage picture = SampleWatermarkPicture();
     LoadWatermarkPicture(settings, picture);

@@ -16,6 +16,10 @@ QImage SampleWatermarkPicture();
 /// the file exists but cannot be loaded).
 bool LoadWatermarkPicture(const WatermarkSettings& settings, QImage& picture);
 
+/// Whether a name chosen in the file dialog may be a watermark picture: it contains "jpg", "gif"
+/// or "bmp", each all in small or all in capital letters, somewhere.
+bool IsWatermarkPictureChoice(const QString& name);
+
 /// The watermark picture for a run without the window: the built-in mark, replaced as
 /// LoadWatermarkPicture does.
 QImage WatermarkPictureFor(const WatermarkSettings& settings);

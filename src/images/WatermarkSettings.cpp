@@ -1,8 +1,8 @@
 // The watermark settings and their file "setsy.txt" in the program folder.
 #include "images/WatermarkSettings.h"
 
+#include "images/WatermarkChecks.h"
 #include "web/Gbk.h"
-#include "web/Numbers.h"
 #include "web/Paths.h"
 #include "web/TextMarkers.h"
 #include "web/WholeFile.h"
@@ -22,12 +22,9 @@ const QString PictureModeWord = u"图片水印"_s;
 
 // Transparency and position are reset on loading; the font size is not.
 QString PercentOrFifty(const QString& field) {
-    const std::optional<long long> value = web::ReadWholeNumber(field);
-    return value && *value >= 1 && *value <= 100 ? field : u"50"_s;
+    return PercentProblem(field).isEmpty() ? field : u"50"_s;
 }
 
-// A field as it can be saved: the separator or a line break inside it would shift or cut every
-// later field when the line is read back.
 QString FirstLine(const QByteArray& bytes) {
     qsizetype end = bytes.size();
     for (const char lineEnd : {'\r', '\n'}) {
@@ -42,9 +39,8 @@ QString FirstLine(const QByteArray& bytes) {
 } // namespace
 
 QString KeptWatermarkText(const QString& typed) {
-    QString text = typed;
-    text.remove(u'#');
-    return text.size() > MaxWatermarkTextLength ? QString() : text;
+    const QString text = WithoutHashes(typed);
+    return WatermarkTextProblem(text).isEmpty() ? text : QString();
 }
 
 WatermarkSettings LoadWatermarkSettings() {

@@ -413,6 +413,36 @@ private Q_SLOTS:
         QVERIFY(!description.contains(u"taobaocdn.com"_s));
     }
 
+    // The run stamps the picture it is given and hands back the last picture it marked.
+    void watermark_givenPictureAndLastMarkedPicture() {
+        const QList<QJsonObject> items = shopItems(ordinaryShop);
+        QVERIFY(!items.isEmpty());
+        urls::UrlList list;
+        Fill(list, items.mid(0, 1));
+        testing::RecordingFrontend frontend;
+        copyrun::CopyRunSettings settings =
+            SettingsFor(u"marked.csv"_s, app::OutputFormat::TaobaoAssistant);
+        const copyrun::CopyRunSummary plain = copyrun::CopyRun(list, settings, frontend);
+        QVERIFY(plain.lastMarkedPicture.isNull());
+
+        settings.options.csvPath = m_folder.filePath(u"marked2.csv"_s);
+        settings.options.useWatermark = true;
+        settings.watermark.mode = images::WatermarkMode::Picture;
+        settings.watermark.text = QString();
+        settings.watermark.transparency = u"0"_s; // the mark painted as it is
+        settings.watermark.left = u"0"_s;
+        settings.watermark.top = u"0"_s;
+        settings.watermarkPicture = QImage(7, 5, QImage::Format_RGB32);
+        settings.watermarkPicture.fill(QColor(1, 2, 250));
+        const copyrun::CopyRunSummary marked = copyrun::CopyRun(list, settings, frontend);
+        QCOMPARE(marked.copied, 1);
+        const QImage& canvas = marked.lastMarkedPicture;
+        QVERIFY(!canvas.isNull());
+        QCOMPARE(canvas.pixel(0, 0), qRgb(1, 2, 250));
+        QCOMPARE(canvas.pixel(6, 4), qRgb(1, 2, 250));
+        QVERIFY(canvas.pixel(7, 5) != qRgb(1, 2, 250));
+    }
+
     void paipai_rowsPictureNamesAndDescriptionFiles() {
         const QList<QJsonObject> items = shopItems(specialShop);
         testing::RecordingFrontend frontend;

@@ -3,6 +3,8 @@
 #include "app/ProgramOptions.h"
 #include "gui/Dialogs.h"
 #include "gui/MainWindow.h"
+#include "gui/ReplacementWindow.h"
+#include "gui/WatermarkWindow.h"
 #include "urls/CollectionRun.h"
 
 #include <QApplication>
@@ -48,11 +50,30 @@ int main(int argc, char* argv[]) {
 
     const QString out = parser.value(u"out"_s);
     QDir().mkpath(out);
-    const QString file = QDir(out).filePath(u"window.png"_s);
-    if (!window.grab().save(file)) {
-        std::fprintf(stderr, "cannot write %s\n", qUtf8Printable(file));
+    const auto save = [&out](QWidget& shown, const QString& name) {
+        const QString file = QDir(out).filePath(name);
+        if (!shown.grab().save(file)) {
+            std::fprintf(stderr, "cannot write %s\n", qUtf8Printable(file));
+            return false;
+        }
+        std::printf("%s\n", qUtf8Printable(file));
+        return true;
+    };
+    if (!save(window, u"window.png"_s)) {
         return 1;
     }
-    std::printf("%s\n", qUtf8Printable(file));
-    return 0;
+
+    // The settings windows as the user fills them in: two pairs, and a trial mark on the sample.
+    window.Command4->click();
+    auto* replacements = window.findChild<gui::ReplacementWindow*>();
+    replacements->Text1[0]->setText(u"QQ:12345678"_s);
+    replacements->Text2[0]->setText(u"QQ:87654321"_s);
+    replacements->Text1[1]->setText(u"138-0000-0000"_s);
+    window.Command6->click();
+    auto* watermark = window.findChild<gui::WatermarkWindow*>();
+    watermark->Command2->click();
+    return save(*replacements, u"replacement-window.png"_s) &&
+                   save(*watermark, u"watermark-window.png"_s)
+               ? 0
+               : 1;
 }

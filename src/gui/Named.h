@@ -1,0 +1,17 @@
+// Every control of a window carries its window name, so that the commands and the tests find it.
+#pragma once
+
+#include <QString>
+#include <utility>
+
+namespace gui {
+
+/// A new Control made from arguments, named name.
+template <typename Control, typename... Arguments>
+Control* Named(const QString& name, Arguments&&... arguments) {
+    auto* control = new Control(std::forward<Arguments>(arguments)...);
+    control->setObjectName(name);
+    return control;
+}
+
+} // namespace gui

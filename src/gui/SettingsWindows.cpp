@@ -1,0 +1,67 @@
+// The replacement and watermark windows of the main window.
+#include "gui/SettingsWindows.h"
+
+#include "gui/ReplacementWindow.h"
+#include "gui/WatermarkWindow.h"
+
+namespace gui {
+
+namespace {
+
+void Open(QWidget& window) {
+    window.show();
+    window.raise();
+    window.activateWindow();
+}
+
+} // namespace
+
+ReplacementWindow& SettingsWindows::replacementWindow() {
+    if (!m_replacementWindow) {
+        m_replacementWindow = new ReplacementWindow(&m_owner);
+    }
+    return *m_replacementWindow;
+}
+
+WatermarkWindow& SettingsWindows::watermarkWindow() {
+    if (!m_watermarkWindow) {
+        m_watermarkWindow = new WatermarkWindow(&m_owner);
+    }
+    return *m_watermarkWindow;
+}
+
+void SettingsWindows::openReplacementWindow() {
+    Open(replacementWindow());
+}
+
+void SettingsWindows::openWatermarkWindow() {
+    Open(watermarkWindow());
+}
+
+void SettingsWindows::fillRunSettings(copyrun::CopyRunSettings& settings) {
+    if (settings.options.useReplacements) {
+        settings.replacements = replacementWindow().replacements();
+    }
+    if (settings.options.useWatermark) {
+        settings.watermark = watermarkWindow().settings();
+        settings.watermarkPicture = watermarkWindow().watermarkPicture();
+    }
+}
+
+void SettingsWindows::showRunEnd(const copyrun::CopyRunSummary& summary) {
+    // The user may have closed the window while the run was going.
+    if (m_watermarkWindow && !summary.lastMarkedPicture.isNull()) {
+        m_watermarkWindow->showCanvas(summary.lastMarkedPicture);
+    }
+}
+
+void SettingsWindows::closeAll() {
+    for (QWidget* window : {static_cast<QWidget*>(m_watermarkWindow.data()),
+                            static_cast<QWidget*>(m_replacementWindow.data())}) {
+        if (window) {
+            window->close();
+        }
+    }
+}
+
+} // namespace gui
