@@ -31,7 +31,7 @@ QImage SampleProductPicture() {
     painter.drawArc(QRectF(230, 105, 70, 90), -90 * 16, 180 * 16);
     painter.setPen(Qt::NoPen);
     painter.setBrush(QColor(250, 250, 250));
-    painter.drawRoundedRect(QRectF(150, 120, 90, 40), 6, 6);
+    painter.drawRoundedRect(QRectF(145, 125, 110, 50), 6, 6);
     painter.end();
     return picture;
 }
