@@ -56,11 +56,11 @@ void SettingsWindows::showRunEnd(const copyrun::CopyRunSummary& summary) {
 }
 
 void SettingsWindows::closeAll() {
-    for (QWidget* window : {static_cast<QWidget*>(m_watermarkWindow.data()),
-                            static_cast<QWidget*>(m_replacementWindow.data())}) {
-        if (window) {
-            window->close();
-        }
+    if (m_watermarkWindow) {
+        m_watermarkWindow->close();
+    }
+    if (m_replacementWindow) {
+        m_replacementWindow->close();
     }
 }
 
