@@ -58,6 +58,11 @@ MainWindow::MainWindow(QWidget* parent) : QWidget(parent), m_frontend(*this) {
     setObjectName(u"DozoVAV_izo"_s);
     setWindowTitle(u"Quillory"_s);
     buildControls();
+    for (QWidget* control : findChildren<QWidget*>()) {
+        if (!control->objectName().isEmpty()) {
+            m_controls.insert(control->objectName(), control);
+        }
+    }
     MirrorSelection(m_list, List1);
     setTabOrder();
     connectCommands();

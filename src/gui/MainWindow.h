@@ -9,6 +9,7 @@
 #include "urls/UrlList.h"
 #include "vendor/ParameterSlots.h"
 
+#include <QHash>
 #include <QWidget>
 
 class QCheckBox;
@@ -90,6 +91,10 @@ public:
     LinkLabel* Label11;
     QPushButton* Command5;
 
+    /// The main window's own control of that window name; null when there is none. The settings
+    /// windows, whose controls share some names, are not searched.
+    QWidget* control(const QString& name) const { return m_controls.value(name); }
+
     urls::UrlList& urlList() { return m_list; }
     const vendor::VendorParameters& vendorParameters() const { return m_vendor; }
 
@@ -129,6 +134,7 @@ private:
     bool decideOnEarlierRun(bool& goOn);
     app::RunOptions runOptions() const;
 
+    QHash<QString, QWidget*> m_controls;
     urls::UrlList m_list;
     vendor::VendorParameters m_vendor;
     QList<shop::OwnShopCategory> m_shopCategories;

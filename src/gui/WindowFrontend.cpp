@@ -66,7 +66,7 @@ void WindowFrontend::reportFailure(const QString& entry, const QString& reason) 
 }
 
 void WindowFrontend::setCommandEnabled(const QString& command, bool enabled) {
-    if (QWidget* control = m_window.findChild<QWidget*>(command)) {
+    if (QWidget* control = m_window.control(command)) {
         control->setEnabled(enabled);
     }
 }

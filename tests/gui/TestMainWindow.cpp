@@ -11,6 +11,7 @@
 #include "web/Network.h"
 #include "web/Paths.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
@@ -55,8 +56,9 @@ private:
         QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
     }
 
+    // The main window's own control: the settings windows have controls of the same names.
     template <typename Control> Control* control(const QString& name) {
-        auto* found = m_window->findChild<Control*>(name);
+        auto* found = qobject_cast<Control*>(m_window->control(name));
         Q_ASSERT(found != nullptr);
         return found;
     }
@@ -312,18 +314,32 @@ private Q_SLOTS:
         QVERIFY(isEnabled(u"Command12"_s));
     }
 
+    // The watermark window, open beside the run, has buttons of the same names as the main
+    // window's; the run leaves them alone.
     void aCopyRunKeepsTheCommandsOutOfReachWhileItRuns() {
+        QTest::mouseClick(control<QPushButton>(u"Command6"_s), Qt::LeftButton);
+        QWidget* watermarkWindow = nullptr;
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            if (window->windowTitle() == u"图片水印设置"_s) {
+                watermarkWindow = window;
+            }
+        }
+        QVERIFY(watermarkWindow != nullptr);
         importProducts(2);
         const QString csv = m_work.filePath(u"run.csv"_s);
         QFile::remove(csv);
         control<QLineEdit>(u"Text1"_s)->setText(csv);
         bool barShown = false;
         int barTotal = 0;
+        bool watermarkTestUsable = false;
         QCOMPARE(enabledDuringRun([&] {
                      barShown = control<QProgressBar>(u"ProgressBar"_s)->isVisible();
                      barTotal = control<QProgressBar>(u"ProgressBar"_s)->maximum();
+                     watermarkTestUsable =
+                         watermarkWindow->findChild<QWidget*>(u"Command2"_s)->isEnabled();
                  }),
                  QStringList());
+        QVERIFY(watermarkTestUsable);
         QVERIFY(barShown);
         QCOMPARE(barTotal, 2);
         QVERIFY(!control<QProgressBar>(u"ProgressBar"_s)->isVisible());
