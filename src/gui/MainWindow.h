@@ -25,6 +25,7 @@ class QSpinBox;
 namespace gui {
 
 class LinkLabel;
+class SkinnedFrame;
 
 class MainWindow : public QWidget {
     Q_OBJECT
@@ -132,6 +133,7 @@ private:
     vendor::VendorParameters m_vendor;
     QList<shop::OwnShopCategory> m_shopCategories;
     WindowFrontend m_frontend;
+    SkinnedFrame* m_frame = nullptr; ///< the skinned caption bar and borders around the controls
     bool m_busy = false;
     bool m_closeWhenIdle = false;
 };

@@ -3,6 +3,7 @@
 #include "gui/ClearOnClick.h"
 #include "gui/LinkLabel.h"
 #include "gui/MainWindow.h"
+#include "gui/SkinnedFrame.h"
 #include "urls/CollectionRun.h"
 #include "vendor/VendorServer.h"
 
@@ -58,7 +59,8 @@ QHBoxLayout* Row(std::initializer_list<QWidget*> widgets) {
 } // namespace
 
 void MainWindow::buildControls() {
-    auto* layout = new QVBoxLayout(this);
+    auto* content = new QWidget;
+    auto* layout = new QVBoxLayout(content);
     layout->setContentsMargins(8, 8, 8, 8);
     layout->setSpacing(4);
     layout->addWidget(buildTopRow());
@@ -78,6 +80,7 @@ void MainWindow::buildControls() {
     bottom->addWidget(buildOwnShopPanel(), 1);
     bottom->addWidget(buildLinksColumn());
     layout->addLayout(bottom);
+    m_frame = new SkinnedFrame(content, this);
 }
 
 QWidget* MainWindow::buildTopRow() {

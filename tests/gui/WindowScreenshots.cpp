@@ -10,6 +10,7 @@
 #include <QCommandLineParser>
 #include <QDir>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPushButton>
 #include <cstdio>
 
@@ -49,7 +50,14 @@ int main(int argc, char* argv[]) {
     const QString out = parser.value(u"out"_s);
     QDir().mkpath(out);
     const QString file = QDir(out).filePath(u"window.png"_s);
-    if (!window.grab().save(file)) {
+    // The window's outline cuts its top corners; the picture leaves them transparent as well.
+    QImage picture(window.size(), QImage::Format_ARGB32);
+    picture.fill(Qt::transparent);
+    QPainter painter(&picture);
+    painter.setClipRegion(window.mask().isEmpty() ? QRegion(window.rect()) : window.mask());
+    painter.drawPixmap(0, 0, window.grab());
+    painter.end();
+    if (!picture.save(file)) {
         std::fprintf(stderr, "cannot write %s\n", qUtf8Printable(file));
         return 1;
     }
