@@ -7,6 +7,8 @@
 #include "ProgramDownloads.h"
 #include "VendorPages.h"
 
+#include <QFile>
+
 using namespace Qt::StringLiterals;
 
 namespace sandbox {
@@ -25,6 +27,15 @@ HttpResponse jpeg(QSize size, quint32 variant) {
                                   DrawPicture(PictureFormat::Jpeg, size, variant));
 }
 
+// The default skin file built from the program's skin sources; 404 when the build left none.
+HttpResponse skinFile() {
+    QFile file(QString::fromUtf8(QUILLORY_SANDBOX_SKIN));
+    if (!file.open(QIODevice::ReadOnly)) {
+        return HttpResponse::withBody(404, "text/html", "<html><body>no skin built</body></html>");
+    }
+    return HttpResponse::withBody(200, "application/octet-stream", file.readAll());
+}
+
 } // namespace
 
 VendorSite::VendorSite(const QString& sampleItemAddress, const SandboxOptions& options)
@@ -32,7 +43,7 @@ VendorSite::VendorSite(const QString& sampleItemAddress, const SandboxOptions& o
     const QString tool = u"/soft/torvane/"_s;
     const QString folder = tool + vendor::ServerFolder() + u'/';
     m_files.insert(tool + u"torvane2.2.htm"_s, GbkHtml(vendor::StartPage(sampleItemAddress)));
-    m_files.insert(tool + u"skin.jpg"_s, jpeg(QSize(240, 32), 3));
+    m_files.insert(tool + u"skin.jpg"_s, skinFile());
     m_files.insert(tool + u"sy_pic1.jpg"_s, jpeg(QSize(400, 400), 11));
     m_files.insert(tool + u"sy_pic2.jpg"_s, jpeg(QSize(120, 48), 7));
     m_files.insert(tool + u"getsp.htm"_s, GbkHtml(vendor::ItemMarkersPage()));

@@ -7,6 +7,7 @@
 #include "web/Paths.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 using namespace Qt::StringLiterals;
 
@@ -14,10 +15,10 @@ namespace app {
 
 namespace {
 
-// Stores the picture at the vendor's tool file name under the program file target, whatever
-// picture type it turns out to be: the names the program looks for later are fixed.
-void StoreMissingToolFile(const QString& name, const QString& target) {
-    const QString path = web::ProgramFile(target);
+// Stores the vendor's picture under its own name in the program folder, whatever picture type it
+// turns out to be: the names the program looks for later are fixed.
+void StoreMissingPicture(const QString& name) {
+    const QString path = web::ProgramFile(name);
     if (web::FileExists(path)) {
         return;
     }
@@ -35,7 +36,25 @@ void StoreMissingToolFile(const QString& name, const QString& target) {
     }
 }
 
+// The skin is the program's own format, stored as sent; no skin is larger than this, so a bigger
+// answer is not kept.
+constexpr qint64 kSkinFileLimit = 1024 * 1024;
+
 } // namespace
+
+QString StoreMissingSkin() {
+    const QString path = web::ProgramFile(u"skin.jss"_s);
+    if (web::FileExists(path)) {
+        return path;
+    }
+    const QString address = vendor::VendorAddress(vendor::CurrentVendorHosts().primary,
+                                                  vendor::path::ToolFile(u"skin.jpg"_s));
+    if (!web::DownloadAsSentToFile(address, path).isEmpty() &&
+        QFileInfo(path).size() > kSkinFileLimit) {
+        QFile::remove(path);
+    }
+    return path;
+}
 
 QString WindowCaption() {
     return u"Quilloryv"_s + QString::fromUtf16(vendor::ProgramVersion);
@@ -43,14 +62,13 @@ QString WindowCaption() {
 
 StartupOutcome RunStartup(vendor::VendorParameters& parameters, const VersionCheck& checkVersion) {
     StartupOutcome outcome;
-    StoreMissingToolFile(u"skin.jpg"_s, u"skin.jss"_s);
     outcome.startPage = vendor::ReadStartPage(parameters);
     if (outcome.startPage.markerFound && checkVersion(parameters)) {
         outcome.handedOver = true;
         return outcome;
     }
-    StoreMissingToolFile(u"sy_pic1.jpg"_s, u"sy_pic1.jpg"_s);
-    StoreMissingToolFile(u"sy_pic2.jpg"_s, u"sy_pic2.jpg"_s);
+    StoreMissingPicture(u"sy_pic1.jpg"_s);
+    StoreMissingPicture(u"sy_pic2.jpg"_s);
     QFile::remove(web::ProgramFile(QString::fromUtf16(web::BackupFileName)));
     return outcome;
 }

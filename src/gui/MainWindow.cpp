@@ -8,6 +8,7 @@
 #include "gui/Dialogs.h"
 #include "gui/LinkLabel.h"
 #include "gui/ListSelectionMirror.h"
+#include "gui/SkinnedFrame.h"
 #include "shop/OwnShopChoice.h"
 #include "shop/OwnShopQuery.h"
 #include "upgrade/UpgradeCheck.h"
@@ -73,6 +74,7 @@ MainWindow::MainWindow(QWidget* parent) : QWidget(parent), m_frontend(*this) {
 void MainWindow::runStartup() {
     app::SetControlsEnabled(m_frontend, startupControls, false);
     runBusy([this] {
+        m_frame->setSkinPath(app::StoreMissingSkin());
         const app::StartupOutcome outcome =
             app::RunStartup(m_vendor, [this](const vendor::VendorParameters& parameters) {
                 return upgrade::RunStartupCheck(parameters, m_frontend) ==

@@ -27,6 +27,7 @@ class QSpinBox;
 namespace gui {
 
 class LinkLabel;
+class SkinnedFrame;
 
 class MainWindow : public QWidget {
     Q_OBJECT
@@ -140,6 +141,7 @@ private:
     QList<shop::OwnShopCategory> m_shopCategories;
     WindowFrontend m_frontend;
     SettingsWindows m_settingsWindows{*this};
+    SkinnedFrame* m_frame = nullptr; ///< the skinned caption bar and borders around the controls
     int m_busyCommands = 0; ///< commands running, one inside another's network wait at most
     bool m_closeWhenIdle = false;
 };

@@ -4,6 +4,7 @@
 #include "gui/LinkLabel.h"
 #include "gui/MainWindow.h"
 #include "gui/Named.h"
+#include "gui/SkinnedFrame.h"
 #include "urls/CollectionRun.h"
 #include "vendor/VendorServer.h"
 
@@ -51,7 +52,8 @@ QHBoxLayout* Row(std::initializer_list<QWidget*> widgets) {
 } // namespace
 
 void MainWindow::buildControls() {
-    auto* layout = new QVBoxLayout(this);
+    auto* content = new QWidget;
+    auto* layout = new QVBoxLayout(content);
     layout->setContentsMargins(8, 8, 8, 8);
     layout->setSpacing(4);
     layout->addWidget(buildTopRow());
@@ -71,6 +73,7 @@ void MainWindow::buildControls() {
     bottom->addWidget(buildOwnShopPanel(), 1);
     bottom->addWidget(buildLinksColumn());
     layout->addLayout(bottom);
+    m_frame = new SkinnedFrame(content, this);
 }
 
 QWidget* MainWindow::buildTopRow() {

@@ -2,7 +2,10 @@
 // market; its dialogs are answered from queues.
 #include "app/DefaultCsvName.h"
 #include "gui/Dialogs.h"
+#include "gui/JsBorder.h"
+#include "gui/JsCaption.h"
 #include "gui/MainWindow.h"
+#include "skin/SkinFile.h"
 #include "support/FixedClock.h"
 #include "support/SandboxServer.h"
 #include "support/UploadFileText.h"
@@ -151,6 +154,14 @@ private Q_SLOTS:
                  m_sandbox->manifest().value(u"sampleItemAddress"_s).toString());
         for (const QString& file : {u"skin.jss"_s, u"sy_pic1.jpg"_s, u"sy_pic2.jpg"_s}) {
             QVERIFY2(QFileInfo(web::ProgramFile(file)).size() > 0, qPrintable(file));
+        }
+        // The window wears the vendor's skin, stored as it was sent.
+        QVERIFY(m_window->windowFlags().testFlag(Qt::FramelessWindowHint));
+        auto* caption = control<gui::JsCaption>(u"JSCAPTION1"_s);
+        QCOMPARE(caption->path(), web::ProgramFile(u"skin.jss"_s));
+        QVERIFY(!skin::ReadSkinFile(caption->path()).picture(u"TOPLEFT"_s).isNull());
+        for (const QString& border : {u"JSBORDER1"_s, u"JSBORDER2"_s, u"JSBORDER3"_s}) {
+            QCOMPARE(control<gui::JsBorder>(border)->path(), caption->path());
         }
         QVERIFY(isEnabled(u"Command7"_s));
         QVERIFY(!isEnabled(u"Command12"_s));

@@ -12,6 +12,7 @@
 #include <QCommandLineParser>
 #include <QDir>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPushButton>
 #include <cstdio>
 
@@ -50,9 +51,16 @@ int main(int argc, char* argv[]) {
 
     const QString out = parser.value(u"out"_s);
     QDir().mkpath(out);
+    // The main window's outline cuts its top corners; the picture leaves them transparent.
     const auto save = [&out](QWidget& shown, const QString& name) {
         const QString file = QDir(out).filePath(name);
-        if (!shown.grab().save(file)) {
+        QImage picture(shown.size(), QImage::Format_ARGB32);
+        picture.fill(Qt::transparent);
+        QPainter painter(&picture);
+        painter.setClipRegion(shown.mask().isEmpty() ? QRegion(shown.rect()) : shown.mask());
+        painter.drawPixmap(0, 0, shown.grab());
+        painter.end();
+        if (!picture.save(file)) {
             std::fprintf(stderr, "cannot write %s\n", qUtf8Printable(file));
             return false;
         }
