@@ -42,6 +42,13 @@ QString Store(const QString& requested, const QString& target, StoreRule rule,
             << "gave up downloading" << requested << "-" << attempt.shortfallText();
         return {};
     }
+    // What is stored as sent is not checked by its content: an error page must not pass for it
+    // (and be kept, so that it is never fetched again).
+    if (rule == StoreRule::AsSent && (attempt.status < 200 || attempt.status > 299)) {
+        qCWarning(lcWeb).noquote()
+            << "did not store" << requested << "- HTTP status" << attempt.status;
+        return {};
+    }
     QString result;
     QString path = target;
     if (StoresAnyAnswer(target, rule)) {

@@ -55,6 +55,7 @@ struct Attempt {
     QByteArray body;
     QUrl finalUrl;          ///< where HTTP redirects led
     QByteArray contentType; ///< the answer's Content-Type header, as sent
+    int status = 0;         ///< the HTTP status; 0 without an answer
 
     Shortfall refusal = Shortfall::None; ///< NotHttp or TooLarge when the program refused it
 

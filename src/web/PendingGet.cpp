@@ -103,6 +103,7 @@ void PendingGet::answered() {
     }
     attempt.finalUrl = reply.url();
     attempt.contentType = reply.rawHeader("Content-Type");
+    attempt.status = reply.attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     end();
 }
 

@@ -159,6 +159,28 @@ private Q_SLOTS:
         QVERIFY(QDir(m_folder.path()).entryList({u"cut.*"_s}).isEmpty());
     }
 
+    // Stored as sent, a body is checked by nothing but its status: an error page is refused, or
+    // it would stand for the file and never be fetched again.
+    void asSent_storesWhatAWholeAnswerBrings_data() {
+        QTest::addColumn<int>("status");
+        QTest::addColumn<bool>("stored");
+        QTest::newRow("ok") << 200 << true;
+        QTest::newRow("not found") << 404 << false;
+        QTest::newRow("server error") << 500 << false;
+    }
+    void asSent_storesWhatAWholeAnswerBrings() {
+        QFETCH(int, status);
+        QFETCH(bool, stored);
+        testing::FixtureServer server;
+        QVERIFY(server.started());
+        server.serve(u"http://soft.test/skin.jpg"_s, "QSKN-not-a-picture", status);
+        const QString target = Target(u"skin%1.jss"_s.arg(status));
+        QCOMPARE(web::DownloadAsSentToFile(u"http://soft.test/skin.jpg"_s, target),
+                 stored ? u"1"_s : QString());
+        QCOMPARE(testing::ReadBytes(target),
+                 stored ? QByteArray("QSKN-not-a-picture") : QByteArray());
+    }
+
     void pictureRule_holdsForEveryTarget_data() {
         QTest::addColumn<QByteArray>("answer");
         QTest::addColumn<QString>("result");
