@@ -115,6 +115,22 @@ QStringList SortedRequests(QStringList requests) {
     return requests;
 }
 
+// Whether every request naming id, the food-safety query aside, came before its item-property
+// query, as when each request waits for the one before.
+bool PropertiesQueryLast(const QStringList& requests, const QString& id) {
+    const auto isQuery = [&](const QString& request) {
+        return request.contains(u"num_iid="_s + id + u'&') && request.contains(u"fields=props"_s);
+    };
+    const qsizetype query =
+        std::find_if(requests.begin(), requests.end(), isQuery) - requests.begin();
+    for (qsizetype n = query + 1; n < requests.size(); ++n) {
+        if (requests.at(n).contains(id) && !requests.at(n).contains(u"food_security"_s)) {
+            return false;
+        }
+    }
+    return query < requests.size();
+}
+
 // Every control the run disables comes back, except the own-shop import.
 QMap<QString, bool> ControlsAfterARun() {
     QMap<QString, bool> controls;
@@ -736,6 +752,9 @@ private Q_SLOTS:
         testing::RecordingFrontend serial;
         copy(1, serial);
         const QMap<QString, QByteArray> serialFiles = FilesBelow(folder);
+        for (const QJsonObject& item : items) {
+            QVERIFY(PropertiesQueryLast(requests, item[u"id"_s].toString()));
+        }
         const QStringList serialRequests = SortedRequests(requests);
         QVERIFY(QDir(folder).removeRecursively());
         testing::RecordingFrontend parallel;
