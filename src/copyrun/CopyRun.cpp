@@ -21,6 +21,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QRandomGenerator>
+#include <optional>
 
 using namespace Qt::StringLiterals;
 
@@ -78,6 +79,12 @@ public:
     /// blocked the run (then blocked() is true and the entry is not handled).
     bool copy(const QString& entry, const QString& entryProgress) {
         const app::RunOptions& options = m_settings.options;
+        // The product's reads that do not wait for each other go out together; with one
+        // connection every request waits for the one before.
+        std::optional<web::EarlyGets> early;
+        if (m_pictures.connections > 1) {
+            early.emplace();
+        }
         const ProductSources sources{urls::EntryId(entry),
                                      web::CleanField(urls::EntryName(entry)),
                                      options,

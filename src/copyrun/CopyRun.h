@@ -32,8 +32,9 @@ struct CopyRunSettings {
     /// Go on with an earlier run of the same upload file: the products it copied or listed as
     /// failed are skipped, and its files are appended to.
     bool goOn = false;
-    /// Picture downloads in flight at once; 1 keeps every request one after the other. The
-    /// files and the progress numbers are the same whatever the number.
+    /// Picture downloads in flight at once; above 1 a product's page reads that do not wait for
+    /// each other also go out together, and 1 keeps every request one after the other. The files
+    /// and the progress numbers are the same whatever the number.
     int connections = 4;
 };
 

@@ -5,8 +5,10 @@
 #include "app/Clock.h"
 #include "copyrun/Adjustments.h"
 #include "item/ItemPageReader.h"
+#include "item/VerificationPage.h"
 #include "shop/ItemApi.h"
 #include "urls/JdItemId.h"
+#include "vendor/ItemPageMarkers.h"
 #include "vendor/ParameterSlots.h"
 #include "web/Network.h"
 #include "web/PageFetcher.h"
@@ -23,6 +25,7 @@ namespace {
 using namespace vendor::Slot;
 
 const QString jdName = u"京东"_s;
+const QString propertyFields = u"props,input_pids,input_str"_s;
 
 bool NamesJd(const QString& page) {
     return web::TrimBlanks(page).contains(jdName);
@@ -38,10 +41,14 @@ QString Today() {
     return app::Today().toString(u"yyyy-MM-dd"_s);
 }
 
+QString ItemPageAddress(const QString& id) {
+    return urls::JdItemPageAddress(web::TrimBlanks(id));
+}
+
 } // namespace
 
 QString FetchItemPage(const QString& id, web::Shortfall* shortfall) {
-    const QString address = urls::JdItemPageAddress(web::TrimBlanks(id));
+    const QString address = ItemPageAddress(id);
     const web::FetchedPage first = web::FetchPageReporting(address, web::WaitMode::Short);
     QString page = first.text;
     if (!NamesJd(page)) {
@@ -146,8 +153,11 @@ Location SplitLocation(QString location, const QString& shopLocation) {
 
 ItemProperties ReadItemProperties(const ProductSources& sources, Product& product) {
     ItemProperties properties;
-    const QString answer = shop::GetItemFields(sources.credentials, sources.vendor, sources.id,
-                                               u"props,input_pids,input_str"_s);
+    const QString request = product.propertiesRequest.isEmpty()
+                                ? shop::StampedRequestAddress(sources.credentials, sources.vendor,
+                                                              sources.id, propertyFields)
+                                : product.propertiesRequest;
+    const QString answer = shop::GetItemFieldsAt(request, propertyFields);
     if (!web::CleanField(answer).isEmpty()) {
         const QStringList pieces = answer.split(u'\t');
         properties.cateProps = pieces.value(0);
@@ -203,7 +213,21 @@ void ReadDescription(const ProductSources& sources, Product& product) {
 
 Product ReadProductContent(const ProductSources& sources) {
     Product product;
+    const bool sendsEarly = web::EarlyGets::current() != nullptr;
+    if (sendsEarly) {
+        web::FetchEarly(ItemPageAddress(sources.id), web::WaitMode::Short);
+        vendor::FetchItemPageMarkersEarly();
+        product.propertiesRequest = shop::StampedRequestAddress(sources.credentials, sources.vendor,
+                                                                sources.id, propertyFields);
+        web::FetchEarly(product.propertiesRequest, web::WaitMode::Long);
+    }
     product.page = FetchItemPage(sources.id, &product.pageShortfall);
+    // Nothing more goes to JD once it asks for a login.
+    if (sendsEarly && !item::IsVerificationPage(product.page)) {
+        web::FetchEarly(DescriptionAddress(product.page, sources.vendor.slots),
+                        web::WaitMode::Long);
+        item::FetchFieldPagesEarly(sources.id, product.markers);
+    }
     ReadProductTitle(sources, product);
     ReadPictureLists(sources, product);
     ReadDescription(sources, product);

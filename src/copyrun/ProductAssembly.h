@@ -36,6 +36,9 @@ struct Product {
     QStringList downloadList;
     ItemCells cells;
     item::ProductMarkers markers; ///< what every field read of this product finds its field with
+    /// The address of the item-property query when it was sent ahead; otherwise the query is
+    /// stamped as it is made.
+    QString propertiesRequest;
 };
 
 /// The picture column, the download list and the aliases made of the two picture lists.
@@ -98,7 +101,10 @@ void ReadPictureLists(const ProductSources& sources, Product& product);
 void ReadDescription(const ProductSources& sources, Product& product);
 
 /// Everything before the pictures: the item page, then ReadProductTitle, ReadPictureLists and
-/// ReadDescription.
+/// ReadDescription. While the thread has a web::EarlyGets, the requests that do not depend on
+/// each other go out together: the marker page and the item-property query with the item page,
+/// the description, location and price pages as soon as the item page is read (unless it is the
+/// verification page). The values read are the same either way.
 Product ReadProductContent(const ProductSources& sources);
 
 /// What follows the pictures and the description's last clean-up (the tags with the picture host

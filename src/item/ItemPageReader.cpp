@@ -81,9 +81,20 @@ QString ReadTitle(const QString& page, const QStringList& m) {
     return title;
 }
 
+// The vendor pages of an item's price and location and how long a read of each waits.
+struct FieldPage {
+    int addressTemplate;
+    web::WaitMode waitMode;
+};
+constexpr FieldPage pricePage{PricePageTemplate, web::WaitMode::Short};
+constexpr FieldPage locationPage{LocationPageTemplate, web::WaitMode::Long};
+
+QString FetchFieldPage(FieldPage fieldPage, const QString& itemId, const QStringList& m) {
+    return web::FetchPage(PageAddress(m[fieldPage.addressTemplate], itemId), fieldPage.waitMode);
+}
+
 QString ReadPrice(const QString& itemId, const QStringList& m) {
-    const QString page =
-        web::FetchPage(PageAddress(m[PricePageTemplate], itemId), web::WaitMode::Short);
+    const QString page = FetchFieldPage(pricePage, itemId, m);
     for (const vendor::MarkerTriple t : PriceTries) {
         const QString price = web::CleanField(vendor::TextAfterTriple(page, m, t));
         if (web::ReadDecimal(price)) {
@@ -125,8 +136,7 @@ QString ReadProductDates(const QString& page, const QStringList& m) {
 }
 
 QString ReadLocation(const QString& itemId, const QStringList& m) {
-    const QString page =
-        web::FetchPage(PageAddress(m[LocationPageTemplate], itemId), web::WaitMode::Long);
+    const QString page = FetchFieldPage(locationPage, itemId, m);
     const QString location = web::CleanField(vendor::TextAfterTriple(page, m, LocationMarkers));
     return web::IsBlank(location) ? QString() : location;
 }
@@ -252,6 +262,17 @@ const QStringList& ProductMarkers::markers() {
         m_markers = vendor::FetchItemPageMarkers();
     }
     return *m_markers;
+}
+
+void FetchFieldPagesEarly(const QString& itemId, ProductMarkers& productMarkers) {
+    if (web::IsBlank(itemId)) {
+        return;
+    }
+    const QStringList& markers = productMarkers.markers();
+    for (const FieldPage fieldPage : {locationPage, pricePage}) {
+        web::FetchEarly(PageAddress(markers[fieldPage.addressTemplate], itemId),
+                        fieldPage.waitMode);
+    }
 }
 
 QString ReadItemField(const QString& input, const QString& key) {

@@ -32,6 +32,10 @@ private:
 /// region without blocks (which is also what a marker page without markers gives).
 QString ReadItemField(const QString& input, const QString& key, ProductMarkers& markers);
 
+/// Sends the page requests of the "spdz" and "spjg" reads of itemId ahead (web::FetchEarly);
+/// gets the markers first when they are not there yet.
+void FetchFieldPagesEarly(const QString& itemId, ProductMarkers& markers);
+
 /// ReadItemField with item page markers fetched afresh for this one read.
 QString ReadItemField(const QString& input, const QString& key);
 

@@ -2,6 +2,7 @@
 #include "item/ItemTitle.h"
 
 #include "item/ItemPageReader.h"
+#include "vendor/ItemPageMarkers.h"
 #include "web/Network.h"
 #include "web/PageFetcher.h"
 
@@ -15,6 +16,11 @@ QString ReadItemTitle(const QString& address) {
         page = web::FetchPage(web::ResolveFinalAddress(address), web::WaitMode::Short);
     }
     return ReadItemField(page, u"title"_s);
+}
+
+void ReadItemTitleEarly(const QString& address) {
+    web::FetchEarly(address, web::WaitMode::Short);
+    vendor::FetchItemPageMarkersEarly();
 }
 
 } // namespace item

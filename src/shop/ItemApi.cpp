@@ -91,13 +91,21 @@ QString ApiRequestAddress(const ApiCredentials& credentials, const QStringList& 
     return slots.value(vendor::Slot::ApiGateway) + u'?' + query;
 }
 
-QString ApiRequest(const ApiCredentials& credentials, const vendor::VendorParameters& parameters,
-                   const QString& itemId, const QString& fields) {
-    const QString address =
-        ApiRequestAddress(credentials, parameters.slots, itemId, fields, ApiTimestamp());
+QString StampedRequestAddress(const ApiCredentials& credentials,
+                              const vendor::VendorParameters& parameters, const QString& itemId,
+                              const QString& fields) {
+    return ApiRequestAddress(credentials, parameters.slots, itemId, fields, ApiTimestamp());
+}
+
+QString ApiAnswer(const QString& address) {
     const web::Utf8Page answer = web::FetchPageUtf8(address, web::WaitMode::Long);
     // A failed request leaves nothing to read: the caller sees no values, as for an empty answer.
     return answer.failed() ? QString() : answer.text;
+}
+
+QString ApiRequest(const ApiCredentials& credentials, const vendor::VendorParameters& parameters,
+                   const QString& itemId, const QString& fields) {
+    return ApiAnswer(StampedRequestAddress(credentials, parameters, itemId, fields));
 }
 
 QString ReadElement(const QString& text, const QString& name) {
@@ -136,7 +144,11 @@ QString FoodSecurityFromAnswer(const QString& answer) {
 
 QString GetItemFields(const ApiCredentials& credentials, const vendor::VendorParameters& parameters,
                       const QString& itemId, const QString& fields) {
-    return ItemFieldsFromAnswer(ApiRequest(credentials, parameters, itemId, fields), fields);
+    return GetItemFieldsAt(StampedRequestAddress(credentials, parameters, itemId, fields), fields);
+}
+
+QString GetItemFieldsAt(const QString& address, const QString& fields) {
+    return ItemFieldsFromAnswer(ApiAnswer(address), fields);
 }
 
 QString GetItemFoodSecurity(const ApiCredentials& credentials,

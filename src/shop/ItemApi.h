@@ -16,8 +16,16 @@ namespace shop {
 QString ApiRequestAddress(const ApiCredentials& credentials, const QStringList& slots,
                           const QString& itemId, const QString& fields, const QString& timestamp);
 
-/// Sends a request stamped with the current time (long wait) and returns the answer as UTF-8
-/// text; "" when nothing arrived or the request failed.
+/// ApiRequestAddress stamped with the current time.
+QString StampedRequestAddress(const ApiCredentials& credentials,
+                              const vendor::VendorParameters& parameters, const QString& itemId,
+                              const QString& fields);
+
+/// Sends the request of address (long wait) and returns the answer as UTF-8 text; "" when nothing
+/// arrived or the request failed.
+QString ApiAnswer(const QString& address);
+
+/// ApiAnswer of a request stamped with the current time.
 QString ApiRequest(const ApiCredentials& credentials, const vendor::VendorParameters& parameters,
                    const QString& itemId, const QString& fields);
 
@@ -36,6 +44,9 @@ QString FoodSecurityFromAnswer(const QString& answer);
 /// ItemFieldsFromAnswer over the answer to a request for fields.
 QString GetItemFields(const ApiCredentials& credentials, const vendor::VendorParameters& parameters,
                       const QString& itemId, const QString& fields);
+
+/// ItemFieldsFromAnswer over ApiAnswer of address, a request for fields.
+QString GetItemFieldsAt(const QString& address, const QString& fields);
 
 /// FoodSecurityFromAnswer over the answer to a request for fields ("food_security").
 QString GetItemFoodSecurity(const ApiCredentials& credentials,

@@ -9,6 +9,7 @@
 #include "urls/UrlEntry.h"
 #include "urls/UrlFile.h"
 #include "urls/UrlList.h"
+#include "web/Network.h"
 #include "web/Paths.h"
 
 #include <QCoreApplication>
@@ -17,6 +18,13 @@
 using namespace Qt::StringLiterals;
 
 namespace urls {
+
+namespace {
+
+// Three titles of two requests each keep Qt's six connections to one server busy.
+constexpr qsizetype titlesAhead = 3;
+
+} // namespace
 
 ImportOutcome ImportUrlFile(UrlList& list, app::Frontend& frontend) {
     ImportOutcome outcome;
@@ -41,11 +49,20 @@ ImportOutcome ImportUrlFile(UrlList& list, app::Frontend& frontend) {
         }
     }
 
-    for (const QString& value : values.kept) {
+    // While the thread has a web::EarlyGets, the next titles' requests go out before this one is
+    // read; the titles are still taken one after the other, in the file's order.
+    const bool sendsEarly = web::EarlyGets::current() != nullptr;
+    qsizetype sentUpTo = 0;
+    for (qsizetype n = 0; n < values.kept.size(); ++n) {
         if (list.isFull()) {
             break;
         }
-        const QString id = ItemIdOfUrlValue(value);
+        const qsizetype room = UrlList::MaxEntries - list.count();
+        const qsizetype sendUpTo = qMin(values.kept.size(), n + qMin(titlesAhead, room));
+        for (; sendsEarly && sentUpTo < sendUpTo; ++sentUpTo) {
+            item::ReadItemTitleEarly(JdItemPageAddress(ItemIdOfUrlValue(values.kept.at(sentUpTo))));
+        }
+        const QString id = ItemIdOfUrlValue(values.kept.at(n));
         list.append(MakeEntry(id, item::ReadItemTitle(JdItemPageAddress(id))));
         ++outcome.added;
         frontend.setCounter(CounterText(list.count()));

@@ -78,4 +78,7 @@ inline constexpr MarkerTriple PropertyPictureMarkers{PropertyPictureFirst, Prope
 /// secondary without); all empty when neither answer holds the page's marker.
 QStringList FetchItemPageMarkers();
 
+/// Sends the first request of FetchItemPageMarkers ahead (web::FetchEarly).
+void FetchItemPageMarkersEarly();
+
 } // namespace vendor

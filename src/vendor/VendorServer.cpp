@@ -34,8 +34,7 @@ QString VendorAddress(const QString& host, const QString& path) {
 
 QString FetchMarkedPage(const QString& path, const QString& query, const QString& marker) {
     const VendorHosts hosts = CurrentVendorHosts();
-    const QString primary =
-        web::FetchPage(VendorAddress(hosts.primary, path + u'?' + query), web::WaitMode::Long);
+    const QString primary = web::FetchPage(MarkedPageAddress(path, query), web::WaitMode::Long);
     if (web::TrimBlanks(primary).contains(marker)) {
         return primary;
     }
@@ -47,6 +46,10 @@ QString FetchMarkedPage(const QString& path, const QString& query, const QString
     qCWarning(lcVendor).noquote() << "neither vendor host gave" << path << "with its marker"
                                   << marker << "- its values stay empty";
     return {};
+}
+
+QString MarkedPageAddress(const QString& path, const QString& query) {
+    return VendorAddress(CurrentVendorHosts().primary, path + u'?' + query);
 }
 
 namespace path {

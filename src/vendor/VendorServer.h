@@ -26,6 +26,9 @@ QString VendorAddress(const QString& host, const QString& path);
 /// answer holds the marker.
 QString FetchMarkedPage(const QString& path, const QString& query, const QString& marker);
 
+/// The address FetchMarkedPage reads first.
+QString MarkedPageAddress(const QString& path, const QString& query);
+
 /// Paths below "/soft/" that the program reads. folder is the server folder, used trimmed.
 namespace path {
 QString ToolFile(const QString& name); ///< "/soft/torvane/" + name

@@ -10,6 +10,7 @@
 #include <QNetworkProxy>
 #include <QThread>
 #include <QThreadStorage>
+#include <algorithm>
 #include <atomic>
 
 using namespace Qt::StringLiterals;
@@ -124,9 +125,10 @@ bool IsHttpAddress(const QUrl& url) {
 
 namespace {
 
-// Waits for the attempts in a local event loop, so the window keeps painting.
-Attempt Await(const QUrl& url, std::chrono::milliseconds limit, int attempts) {
-    PendingGet get(url, limit, attempts);
+thread_local EarlyGets* currentEarlyGets = nullptr;
+
+// Waits in a local event loop, so the window keeps painting.
+Attempt AwaitEnd(PendingGet& get) {
     if (!get.hasEnded()) {
         QEventLoop loop;
         QObject::connect(&get, &PendingGet::ended, &loop, &QEventLoop::quit);
@@ -135,7 +137,45 @@ Attempt Await(const QUrl& url, std::chrono::milliseconds limit, int attempts) {
     return get.takeAttempt();
 }
 
+Attempt Await(const QUrl& url, std::chrono::milliseconds limit, int attempts) {
+    if (EarlyGets* early = EarlyGets::current()) {
+        if (const std::unique_ptr<PendingGet> sent = early->take(url, attempts)) {
+            return AwaitEnd(*sent);
+        }
+    }
+    PendingGet get(url, limit, attempts);
+    return AwaitEnd(get);
+}
+
 } // namespace
+
+EarlyGets::EarlyGets() : m_outer(currentEarlyGets) {
+    currentEarlyGets = this;
+}
+
+EarlyGets::~EarlyGets() {
+    currentEarlyGets = m_outer;
+}
+
+EarlyGets* EarlyGets::current() {
+    return currentEarlyGets;
+}
+
+void EarlyGets::send(const QUrl& url, std::chrono::milliseconds limit, int attempts) {
+    m_sent.push_back({url, attempts, std::make_unique<PendingGet>(url, limit, attempts)});
+}
+
+std::unique_ptr<PendingGet> EarlyGets::take(const QUrl& url, int attempts) {
+    const auto found = std::find_if(m_sent.begin(), m_sent.end(), [&](const Sent& sent) {
+        return sent.attempts == attempts && sent.url == url;
+    });
+    if (found == m_sent.end()) {
+        return nullptr;
+    }
+    std::unique_ptr<PendingGet> get = std::move(found->get);
+    m_sent.erase(found);
+    return get;
+}
 
 Attempt GetOnce(const QUrl& url, std::chrono::milliseconds limit) {
     return Await(url, limit, 1);

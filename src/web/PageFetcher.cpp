@@ -21,9 +21,13 @@ bool IsFetchable(const QString& address) {
     return !IsBlank(address) && address.contains(u"http://"_s);
 }
 
+QUrl FetchedUrl(const QString& address) {
+    return QUrl(TrimBlanks(address));
+}
+
 // Two attempts at address; a fetch that brings no page is logged with its reason.
 Attempt Fetch(const QString& address, WaitMode waitMode) {
-    const Attempt attempt = GetTwice(QUrl(TrimBlanks(address)), LimitOf(waitMode));
+    const Attempt attempt = GetTwice(FetchedUrl(address), LimitOf(waitMode));
     if (attempt.shortfall() != Shortfall::None) {
         qCWarning(lcWeb).noquote()
             << "gave up fetching" << address << "-" << attempt.shortfallText();
@@ -81,6 +85,12 @@ Utf8Page FetchPageUtf8(const QString& address, WaitMode waitMode) {
         return {};
     }
     return {BytesToText(attempt.body, u"utf-8"_s).value_or(QString()), QString()};
+}
+
+void FetchEarly(const QString& address, WaitMode waitMode) {
+    if (EarlyGets* early = EarlyGets::current(); early && IsFetchable(address)) {
+        early->send(FetchedUrl(address), LimitOf(waitMode), 2);
+    }
 }
 
 std::optional<QString> BytesToText(const QByteArray& bytes, const QString& charset) {

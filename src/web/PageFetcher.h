@@ -34,6 +34,11 @@ struct [[nodiscard]] Utf8Page {
 /// The page at address decoded as UTF-8, with FetchPage's attempts and limits.
 Utf8Page FetchPageUtf8(const QString& address, WaitMode waitMode);
 
+/// Sends the GET that FetchPage, FetchPageReporting or FetchPageUtf8 of address with waitMode
+/// then takes, through this thread's EarlyGets; nothing when no set lives or the address is one
+/// they would not fetch.
+void FetchEarly(const QString& address, WaitMode waitMode);
+
 /// bytes decoded in the named character set (names as ICU knows them, in any case); nothing when
 /// the set is unknown.
 std::optional<QString> BytesToText(const QByteArray& bytes, const QString& charset);

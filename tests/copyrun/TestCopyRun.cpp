@@ -104,6 +104,33 @@ QMap<QString, QByteArray> FilesBelow(const QString& folder) {
     return files;
 }
 
+// A run's requests in sorted order, without the parts that change from one run to the next
+// (the API call's stamp and sign, the run parameters' random query).
+QStringList SortedRequests(QStringList requests) {
+    static const QRegularExpression changing(u"(?<=[?&])(timestamp|sign|it)=[^&]*"_s);
+    for (QString& request : requests) {
+        request.replace(changing, QString());
+    }
+    requests.sort();
+    return requests;
+}
+
+// Whether every request naming id, the food-safety query aside, came before its item-property
+// query, as when each request waits for the one before.
+bool PropertiesQueryLast(const QStringList& requests, const QString& id) {
+    const auto isQuery = [&](const QString& request) {
+        return request.contains(u"num_iid="_s + id + u'&') && request.contains(u"fields=props"_s);
+    };
+    const qsizetype query =
+        std::find_if(requests.begin(), requests.end(), isQuery) - requests.begin();
+    for (qsizetype n = query + 1; n < requests.size(); ++n) {
+        if (requests.at(n).contains(id) && !requests.at(n).contains(u"food_security"_s)) {
+            return false;
+        }
+    }
+    return query < requests.size();
+}
+
 // Every control the run disables comes back, except the own-shop import.
 QMap<QString, bool> ControlsAfterARun() {
     QMap<QString, bool> controls;
@@ -721,8 +748,9 @@ private Q_SLOTS:
                  qPrintable(frontend.messages.first()));
     }
 
-    // Pictures in parallel write what one picture after the other writes, failing and oddly typed
-    // pictures and failing products included; each product reads the marker page once.
+    // Pictures and page reads in parallel write what one request after the other writes, failing
+    // and oddly typed pictures and failing products included, with the same requests; each
+    // product reads the marker page once.
     void connections_sameOutputAsOneAfterTheOther() {
         QList<QJsonObject> items;
         for (const QString& note :
@@ -735,6 +763,7 @@ private Q_SLOTS:
         }
         const QString folder = m_folder.filePath(u"connections"_s);
         const QString markers = u"/getsp.htm"_s;
+        QStringList requests;
         const auto copy = [&](int connections, testing::RecordingFrontend& frontend) {
             urls::UrlList list;
             Fill(list, items);
@@ -743,7 +772,7 @@ private Q_SLOTS:
             settings.connections = connections;
             const qsizetype before = m_sandbox->requestedAddresses().size();
             const copyrun::CopyRunSummary summary = copyrun::CopyRun(list, settings, frontend);
-            const QStringList requests = m_sandbox->requestedAddresses().mid(before);
+            requests = m_sandbox->requestedAddresses().mid(before);
             QCOMPARE(std::count_if(requests.begin(), requests.end(),
                                    [&](const QString& a) { return a.contains(markers); }),
                      items.size());
@@ -753,6 +782,10 @@ private Q_SLOTS:
         testing::RecordingFrontend serial;
         copy(1, serial);
         const QMap<QString, QByteArray> serialFiles = FilesBelow(folder);
+        for (const QJsonObject& item : items) {
+            QVERIFY(PropertiesQueryLast(requests, item[u"id"_s].toString()));
+        }
+        const QStringList serialRequests = SortedRequests(requests);
         QVERIFY(QDir(folder).removeRecursively());
         testing::RecordingFrontend parallel;
         copy(4, parallel);
@@ -763,6 +796,7 @@ private Q_SLOTS:
         for (auto it = serialFiles.cbegin(); it != serialFiles.cend(); ++it) {
             QVERIFY2(parallelFiles.value(it.key()) == it.value(), qPrintable(it.key()));
         }
+        QCOMPARE(SortedRequests(requests), serialRequests);
         QCOMPARE(parallel.progress, serial.progress);
         QCOMPARE(parallel.messages, serial.messages);
     }

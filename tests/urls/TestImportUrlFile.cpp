@@ -48,6 +48,34 @@ public:
     }
 };
 
+// Also notes what the server was asked for when the first entry was counted.
+class AskedAtFirstEntry : public testing::RecordingFrontend {
+public:
+    explicit AskedAtFirstEntry(const testing::FixtureServer& server) : m_server(server) {}
+    QStringList asked;
+    void setCounter(const QString& text) override {
+        if (counters.isEmpty()) {
+            asked = m_server.requestedAddresses();
+        }
+        RecordingFrontend::setCounter(text);
+    }
+
+private:
+    const testing::FixtureServer& m_server;
+};
+
+QString ItemPage(int id) {
+    return u"http://item.jd.com/%1.html"_s.arg(id);
+}
+
+void ServeItemPageMarkers(testing::FixtureServer& server) {
+    const vendor::VendorHosts hosts = vendor::CurrentVendorHosts();
+    server.serve(
+        vendor::VendorAddress(hosts.primary, vendor::path::ItemPageMarkers() + u'?' +
+                                                 QString::fromUtf16(vendor::ItemPageMarkersQuery)),
+        web::ToGbk(u"找商品内容#99#<h1#8#>#0#</h1>#1#"_s));
+}
+
 } // namespace
 
 class TestImportUrlFile : public QObject {
@@ -228,11 +256,7 @@ private Q_SLOTS:
     void import_readsEachTitleFromTheJdItemPageOfItsId() {
         testing::FixtureServer server;
         QVERIFY(server.started());
-        const vendor::VendorHosts hosts = vendor::CurrentVendorHosts();
-        server.serve(vendor::VendorAddress(hosts.primary,
-                                           vendor::path::ItemPageMarkers() + u'?' +
-                                               QString::fromUtf16(vendor::ItemPageMarkersQuery)),
-                     web::ToGbk(u"找商品内容#99#<h1#8#>#0#</h1>#1#"_s));
+        ServeItemPageMarkers(server);
         server.serve(u"http://item.jd.com/11.html"_s,
                      web::ToGbk(u"<html><h1 class=\"t\">华为 手机 红色</h1></html>"_s));
         server.serve(u"http://item.jd.com/13.html"_s, web::ToGbk(u"<h1>第三件</h1>"_s));
@@ -253,6 +277,37 @@ private Q_SLOTS:
         QVERIFY(!asked.join(u' ').contains(u"taobao"_s));
         // A page that gives nothing is read again where it lands: read, resolve, read.
         QVERIFY(asked.count(u"http://item.jd.com/12.html"_s) >= 3);
+    }
+
+    // With a set of early requests, the next titles' pages go out before a title is read; the
+    // entries and the requests are those of one title after the other.
+    void import_withEarlyRequests_sendsTheNextTitlesAhead() {
+        testing::FixtureServer server;
+        QVERIFY(server.started());
+        ServeItemPageMarkers(server);
+        const QList<int> ids{21, 22, 23, 24, 25};
+        QString text;
+        QStringList entries;
+        for (const int id : ids) {
+            server.serveLate(ItemPage(id), web::ToGbk(u"<h1>第%1件</h1>"_s.arg(id)), 50ms);
+            text += Line(id) + u"\r\n"_s;
+            entries.append(Entry(id) + u"第%1件"_s.arg(id));
+        }
+        AskedAtFirstEntry frontend(server);
+        frontend.fileNames.enqueue(urlFile(u"ahead.txt"_s, text));
+        {
+            const web::EarlyGets early;
+            urls::ImportUrlFile(m_list, frontend);
+        }
+
+        QCOMPARE(m_list.entries(), entries);
+        QVERIFY2(frontend.asked.contains(ItemPage(23)), qPrintable(frontend.asked.join(u' ')));
+        QVERIFY(!frontend.asked.contains(ItemPage(24)));
+        const QStringList asked = server.requestedAddresses();
+        for (const int id : ids) {
+            QCOMPARE(asked.count(ItemPage(id)), 1);
+        }
+        QCOMPARE(asked.size(), 2 * ids.size()); // and one marker page per title
     }
 };
 

@@ -136,6 +136,34 @@ private Q_SLOTS:
         QCOMPARE(server.requestedAddresses(), QStringList(2, address));
     }
 
+    // Reads sent ahead wait for their answers together; each serves one read of its address, a
+    // later read goes out again, and the set abandons what no read took.
+    void fetchEarly_sendsAheadForOneRead() {
+        testing::FixtureServer server;
+        QVERIFY(server.started());
+        const QString first = u"http://early.test/first"_s;
+        const QString second = u"http://early.test/second"_s;
+        const QString unread = u"http://early.test/unread"_s;
+        server.serveLate(first, "first page", 100ms);
+        server.serveLate(second, "second page", 100ms);
+        server.serveSilence(unread);
+        {
+            web::EarlyGets early;
+            QCOMPARE(web::EarlyGets::current(), &early);
+            web::FetchEarly(first, web::WaitMode::Short);
+            web::FetchEarly(second, web::WaitMode::Long);
+            web::FetchEarly(unread, web::WaitMode::Long);
+            QCOMPARE(web::FetchPage(first, web::WaitMode::Short), u"first page"_s);
+            QVERIFY(server.requestedAddresses().contains(second));
+            QCOMPARE(web::FetchPage(second, web::WaitMode::Long), u"second page"_s);
+            QCOMPARE(web::FetchPage(first, web::WaitMode::Short), u"first page"_s);
+        }
+        QCOMPARE(web::EarlyGets::current(), nullptr);
+        QStringList requested = server.requestedAddresses();
+        requested.sort();
+        QCOMPARE(requested, (QStringList{first, first, second, unread}));
+    }
+
     void lateFirstAnswer_secondAttemptSucceeds() {
         const QString address = Fault(u"slow-once?key=fetch&ms=900"_s);
         QCOMPARE(web::FetchPage(address, web::WaitMode::Short), u"slow answer"_s);
