@@ -45,21 +45,6 @@ bool ButtonShown(CaptionButton button, const CaptionOptions& options) {
     return false;
 }
 
-bool ButtonHighlights(CaptionButton button, int style) {
-    switch (button) {
-    case CaptionButton::Close:
-        return style != 4;
-    case CaptionButton::Maximise:
-        return style != 0 && style != 3;
-    case CaptionButton::Minimise:
-        return style != 0;
-    case CaptionButton::OnTop:
-    case CaptionButton::None:
-        break;
-    }
-    return false;
-}
-
 bool ButtonActs(CaptionButton button, int style) {
     switch (button) {
     case CaptionButton::Close:
@@ -74,6 +59,11 @@ bool ButtonActs(CaptionButton button, int style) {
         break;
     }
     return false;
+}
+
+// The on-top button acts under every style but never lights up.
+bool ButtonHighlights(CaptionButton button, int style) {
+    return button != CaptionButton::OnTop && ButtonActs(button, style);
 }
 
 bool DoubleClickMaximises(int style) {

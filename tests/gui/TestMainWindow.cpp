@@ -1,5 +1,6 @@
 // The main window driven as a user drives it, through its named controls, against the sandbox
 // market; its dialogs are answered from queues.
+#include "LastKeystroke.h"
 #include "app/DefaultCsvName.h"
 #include "gui/Dialogs.h"
 #include "gui/JsBorder.h"
@@ -231,12 +232,9 @@ private Q_SLOTS:
         QFETCH(QString, typed);
         QFETCH(QString, message);
         auto* field = control<QLineEdit>(box);
-        field->clear();
-        QTest::keyClicks(field, typed.chopped(1));
-        answers().messages.clear();
-        QTest::keyClick(field, typed.back().toLatin1());
+        QCOMPARE(MessagesOfLastKeystroke(field, typed),
+                 message.isEmpty() ? QStringList() : QStringList{message});
         QCOMPARE(field->text(), typed);
-        QCOMPARE(answers().messages, message.isEmpty() ? QStringList() : QStringList{message});
         if (!message.isEmpty()) {
             QCOMPARE(m_window->focusWidget(), field);
         }

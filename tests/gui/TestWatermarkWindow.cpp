@@ -1,5 +1,6 @@
 // The watermark window driven through its named controls, opened from the main window; and a
 // copy run that takes the unsaved values of both settings windows.
+#include "LastKeystroke.h"
 #include "gui/Dialogs.h"
 #include "gui/LinkLabel.h"
 #include "gui/MainWindow.h"
@@ -205,11 +206,9 @@ private Q_SLOTS:
         QFETCH(QString, message);
         gui::WatermarkWindow* window = openWatermarkWindow();
         auto* field = control<QLineEdit>(window, box);
-        field->setText(typed.chopped(1));
-        answers().messages.clear();
-        QTest::keyClick(field, typed.back().toLatin1());
+        QCOMPARE(MessagesOfLastKeystroke(field, typed),
+                 message.isEmpty() ? QStringList() : QStringList{message});
         QCOMPARE(field->text(), typed);
-        QCOMPARE(answers().messages, message.isEmpty() ? QStringList() : QStringList{message});
         if (!message.isEmpty()) {
             QCOMPARE(window->focusWidget(), field);
         }
