@@ -64,4 +64,18 @@ std::optional<QString> ApplyProgramOption(const QString& option, const QString& 
     return std::nullopt;
 }
 
+QString ApplyProgramOptions(const QCommandLineParser& parser) {
+    for (const QCommandLineOption& option : ProgramOptionList()) {
+        const QString name = option.names().constFirst();
+        if (parser.isSet(name)) {
+            const QString problem =
+                ApplyProgramOption(u"--"_s + name, parser.value(name)).value_or(QString());
+            if (!problem.isEmpty()) {
+                return problem;
+            }
+        }
+    }
+    return QString();
+}
+
 } // namespace app

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QCommandLineOption>
+#include <QCommandLineParser>
 #include <QList>
 #include <QString>
 #include <optional>
@@ -15,5 +16,9 @@ QList<QCommandLineOption> ProgramOptionList();
 /// Puts option (written as "--home") with value into effect. Nothing when option is none of the
 /// program options; else "" when it took effect, or why the value was refused.
 std::optional<QString> ApplyProgramOption(const QString& option, const QString& value);
+
+/// Puts every program option that parser (which was given ProgramOptionList()) holds into
+/// effect; "" when all took effect, else why the first was refused.
+QString ApplyProgramOptions(const QCommandLineParser& parser);
 
 } // namespace app

@@ -36,8 +36,8 @@ void StoreMissingPicture(const QString& name) {
     }
 }
 
-// The skin is the program's own format, stored as sent; no skin is larger than this, so a bigger
-// answer is not kept.
+// The skin is the program's own format, stored as sent; no skin is larger than this (the skin
+// reader's own file limit, which this layer cannot see), so a bigger answer is not kept.
 constexpr qint64 kSkinFileLimit = 1024 * 1024;
 
 } // namespace

@@ -14,8 +14,10 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::MouseButtonPress) {
-            static_cast<QLineEdit*>(watched)->clear();
+        // A disabled box sees the press too; its text belongs to the command that disabled it.
+        auto* box = static_cast<QLineEdit*>(watched);
+        if (event->type() == QEvent::MouseButtonPress && box->isEnabled()) {
+            box->clear();
         }
         return QObject::eventFilter(watched, event);
     }

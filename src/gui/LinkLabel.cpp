@@ -10,7 +10,7 @@ LinkLabel::LinkLabel(const QString& text, QWidget* parent) : QLabel(text, parent
     QFont underlined = font();
     underlined.setUnderline(true);
     setFont(underlined);
-    setStyleSheet(QStringLiteral("color: #1a5fb4;"));
+    setStyleSheet(QStringLiteral("QLabel { color: #1a5fb4; } QLabel:disabled { color: #8c8c8c; }"));
 }
 
 void LinkLabel::mouseReleaseEvent(QMouseEvent* event) {

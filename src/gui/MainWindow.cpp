@@ -5,6 +5,7 @@
 #include "app/OptionChecks.h"
 #include "app/Startup.h"
 #include "copyrun/CopyRun.h"
+#include "gui/CheckWhileTyping.h"
 #include "gui/Dialogs.h"
 #include "gui/LinkLabel.h"
 #include "gui/ListSelectionMirror.h"
@@ -131,13 +132,7 @@ void MainWindow::connectChecks() {
         {Text1, &app::CsvPathProblem},
     };
     for (const auto& [box, problemOf] : checks) {
-        connect(box, &QLineEdit::textChanged, this, [this, box, problemOf](const QString& text) {
-            const QString problem = problemOf(text);
-            if (!problem.isEmpty()) {
-                m_frontend.showMessage(problem);
-                box->setFocus();
-            }
-        });
+        CheckWhileTyping(box, problemOf);
     }
 }
 

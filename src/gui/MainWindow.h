@@ -36,7 +36,8 @@ public:
     explicit MainWindow(QWidget* parent = nullptr);
 
     /// Reads the vendor's parameters and the support files, as the window does once it is shown.
-    /// The window stays responsive meanwhile; the commands that need the parameters wait for them.
+    /// The window stays responsive meanwhile; the commands that need the parameters are disabled
+    /// until then.
     void runStartup();
 
     // The controls, under their window names.
@@ -142,7 +143,7 @@ private:
     WindowFrontend m_frontend;
     SettingsWindows m_settingsWindows{*this};
     SkinnedFrame* m_frame = nullptr; ///< the skinned caption bar and borders around the controls
-    int m_busyCommands = 0; ///< commands running, one inside another's network wait at most
+    int m_busyCommands = 0; ///< commands running, each started inside another's network wait
     bool m_closeWhenIdle = false;
 };
 

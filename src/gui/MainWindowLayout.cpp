@@ -247,12 +247,12 @@ QWidget* MainWindow::buildLinksColumn() {
 
 // Tab order as the controls are read: top row, list, format, options, own shop, links.
 void MainWindow::setTabOrder() {
-    const QList<QWidget*> order{Combo1,    Text2,      Command7,  Command2, List1,     Command9,
-                                Command11, Command3,   Option3,   Option2,  Command14, Text1,
-                                Command12, StopButton, Check1,    Text13,   Text14,    Check2,
-                                Text15,    Check8,     Check6,    Check4,   Command6,  Check5,
-                                Command4,  Text8,      Command10, Text9,    Text12,    List2,
-                                Command13, Text10,     Command5};
+    const QList<QWidget*> order{Combo1,    Text2,          Command7, Command2,  List1,     Command9,
+                                Command11, Command3,       Option3,  Option2,   Command14, Text1,
+                                Command12, StopButton,     Check1,   Text13,    Text14,    Check2,
+                                Text15,    ConnectionsBox, Check8,   Check6,    Check4,    Command6,
+                                Check5,    Command4,       Text8,    Command10, Text9,     Text12,
+                                List2,     Command13,      Text10,   Command5};
     for (qsizetype at = 1; at < order.size(); ++at) {
         QWidget::setTabOrder(order.at(at - 1), order.at(at));
     }

@@ -2,6 +2,7 @@
 // the commands.
 #include "gui/WatermarkWindow.h"
 
+#include "gui/CheckWhileTyping.h"
 #include "gui/Dialogs.h"
 #include "images/RenderWatermark.h"
 #include "images/SampleProductPicture.h"
@@ -116,13 +117,7 @@ void WatermarkWindow::connectChecks() {
         {Text7, &images::PercentProblem},
     };
     for (const auto& [box, problemOf] : checks) {
-        connect(box, &QLineEdit::textChanged, this, [this, box, problemOf](const QString& text) {
-            const QString problem = problemOf(text);
-            if (!problem.isEmpty()) {
-                ShowMessage(this, problem);
-                box->setFocus();
-            }
-        });
+        CheckWhileTyping(box, problemOf);
     }
 }
 

@@ -29,7 +29,6 @@ public:
     images::WatermarkSettings settings() const;
     /// The picture a picture watermark stamps, as the window shows it.
     const QImage& watermarkPicture() const { return m_watermarkPicture; }
-    const QImage& canvas() const { return m_canvas; }
     /// Puts picture on the canvas, such as the copy run's last marked picture.
     void showCanvas(const QImage& picture);
 

@@ -10,25 +10,6 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
-
-// "" when every option took effect, else why one was refused.
-QString ApplyOptions(const QCommandLineParser& parser) {
-    for (const QCommandLineOption& option : app::ProgramOptionList()) {
-        const QString name = option.names().constFirst();
-        if (parser.isSet(name)) {
-            const QString problem =
-                app::ApplyProgramOption(u"--"_s + name, parser.value(name)).value_or(QString());
-            if (!problem.isEmpty()) {
-                return problem;
-            }
-        }
-    }
-    return QString();
-}
-
-} // namespace
-
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
     QCommandLineParser parser;
@@ -36,7 +17,7 @@ int main(int argc, char* argv[]) {
     parser.addOptions(app::ProgramOptionList());
     parser.addHelpOption();
     parser.process(application);
-    if (const QString problem = ApplyOptions(parser); !problem.isEmpty()) {
+    if (const QString problem = app::ApplyProgramOptions(parser); !problem.isEmpty()) {
         std::fprintf(stderr, "%s\n", qUtf8Printable(problem));
         return 2;
     }

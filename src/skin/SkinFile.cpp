@@ -17,15 +17,18 @@ constexpr QDataStream::Version kStreamVersion = QDataStream::Qt_6_0;
 enum class Kind : quint8 { Picture = 1, Number = 2 };
 
 // The PNG in bytes, or a null picture when it is not one or is larger than a skin needs.
-QImage DecodePicture(const QByteArray& bytes) {
+// Decodes a picture whose pixels fit what is left of pixelBudget, and takes them from it.
+QImage DecodePicture(const QByteArray& bytes, qint64& pixelBudget) {
     QBuffer buffer;
     buffer.setData(bytes);
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer, "png");
     const QSize size = reader.size();
-    if (!size.isValid() || size.width() > kMaxPictureSide || size.height() > kMaxPictureSide) {
+    if (!size.isValid() || size.width() > kMaxPictureSide || size.height() > kMaxPictureSide ||
+        qint64(size.width()) * size.height() > pixelBudget) {
         return {};
     }
+    pixelBudget -= qint64(size.width()) * size.height();
     return reader.read();
 }
 
@@ -66,6 +69,7 @@ Skin ReadSkin(const QByteArray& bytes) {
         return {};
     }
     Skin skin;
+    qint64 pixelBudget = kMaxTotalPixels;
     for (quint32 i = 0; i < count; ++i) {
         QString name;
         quint8 kind = 0;
@@ -76,7 +80,8 @@ Skin ReadSkin(const QByteArray& bytes) {
         if (kind == quint8(Kind::Picture)) {
             QByteArray png;
             in >> png;
-            const QImage picture = in.status() == QDataStream::Ok ? DecodePicture(png) : QImage();
+            const QImage picture =
+                in.status() == QDataStream::Ok ? DecodePicture(png, pixelBudget) : QImage();
             if (picture.isNull()) {
                 return {};
             }

@@ -14,6 +14,9 @@ inline constexpr qint64 kMaxFileBytes = 1024 * 1024;
 inline constexpr quint32 kMaxEntries = 200;
 inline constexpr int kMaxNameLength = 32;
 inline constexpr int kMaxPictureSide = 1024;
+/// All pictures together: a plain picture compresses to almost nothing, so the file's size alone
+/// does not bound what its pictures take once decoded.
+inline constexpr qint64 kMaxTotalPixels = 2 * 1024 * 1024;
 
 /// One stored entry: the bytes of a PNG picture, or a number.
 using SkinEntry = std::variant<QByteArray, qint32>;

@@ -201,7 +201,8 @@ void CollectionRun::notePage() {
 }
 
 bool CollectionRun::readsMorePages() const {
-    return m_page <= m_outcome.pages && m_outcome.overflow < CollectionOverflowLimit;
+    return m_page <= m_outcome.pages && m_outcome.overflow < CollectionOverflowLimit &&
+           !m_frontend.stopRequested();
 }
 
 bool CollectionRun::isFull() const {

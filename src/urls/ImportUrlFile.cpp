@@ -54,7 +54,7 @@ ImportOutcome ImportUrlFile(UrlList& list, app::Frontend& frontend) {
     const bool sendsEarly = web::EarlyGets::current() != nullptr;
     qsizetype sentUpTo = 0;
     for (qsizetype n = 0; n < values.kept.size(); ++n) {
-        if (list.isFull()) {
+        if (list.isFull() || frontend.stopRequested()) {
             break;
         }
         const qsizetype room = UrlList::MaxEntries - list.count();

@@ -32,7 +32,8 @@ struct ImportOutcome {
 /// parameter, the title is read from that id's JD item page; an unreadable page gives an empty
 /// title), and writes the later ones to "超出的网址" + second + ".txt" in the program folder after
 /// showing a message once. The counter follows every entry. Entries already in the list are added
-/// again. While the thread has a web::EarlyGets, the requests of the next few titles go out
+/// again. A stop the user asks for (Frontend::stopRequested) ends the import after the entry in
+/// hand. While the thread has a web::EarlyGets, the requests of the next few titles go out
 /// before a title is read; the entries are the same.
 ImportOutcome ImportUrlFile(UrlList& list, app::Frontend& frontend);
 

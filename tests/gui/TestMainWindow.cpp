@@ -450,9 +450,10 @@ private Q_SLOTS:
     void theLinksOpenTheirPages() {
         QTest::mouseClick(control<QLabel>(u"Label10"_s), Qt::LeftButton);
         QTest::mouseClick(control<QLabel>(u"Label13"_s), Qt::LeftButton);
-        QCOMPARE(answers().openedAddresses.size(), 2);
-        QVERIFY(answers().openedAddresses.constFirst().startsWith(u"http://"_s));
-        QCOMPARE(answers().openedAddresses.at(0), answers().openedAddresses.at(1));
+        const QString tutorial =
+            m_window->vendorParameters().slots.at(vendor::Slot::TutorialAddress);
+        QVERIFY(tutorial.startsWith(u"http://"_s));
+        QCOMPARE(answers().openedAddresses, (QStringList{tutorial, tutorial}));
     }
 
     void exitClosesTheWindow() {

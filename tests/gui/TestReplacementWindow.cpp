@@ -135,7 +135,8 @@ private Q_SLOTS:
         QPointer<gui::ReplacementWindow> window = openReplacementWindow();
         QTest::mouseClick(m_window->Command5, Qt::LeftButton);
         QVERIFY(!m_window->isVisible());
-        QVERIFY(window.isNull() || !window->isVisible());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(window.isNull());
     }
 };
 

@@ -158,8 +158,10 @@ private Q_SLOTS:
         QCOMPARE(shownCanvas(window), Rgb32(images::SampleProductPicture()));
         QCOMPARE(Rgb32(control<QLabel>(window, u"Picture2"_s)->pixmap().toImage()),
                  Rgb32(images::SampleWatermarkPicture()));
+        closeWindow(window);
         QTest::mouseClick(m_window->Label11, Qt::LeftButton);
         QCOMPARE(m_window->findChildren<gui::WatermarkWindow*>().size(), 1);
+        QVERIFY(m_window->findChild<gui::WatermarkWindow*>()->isVisible());
     }
 
     void modeButtonsEnableTheirControls() {
@@ -483,8 +485,10 @@ private Q_SLOTS:
         QPointer<gui::ReplacementWindow> replacements =
             m_window->findChild<gui::ReplacementWindow*>();
         QVERIFY(m_window->close());
-        QVERIFY(window.isNull() || !window->isVisible());
-        QVERIFY(replacements.isNull() || !replacements->isVisible());
+        // Closed, not merely hidden with their parent: they are gone.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(window.isNull());
+        QVERIFY(replacements.isNull());
     }
 };
 

@@ -26,14 +26,9 @@ int main(int argc, char* argv[]) {
                        {u"csv"_s, u"Upload file of the copy run."_s, u"PATH"_s},
                        {u"out"_s, u"Folder the pictures are written to."_s, u"FOLDER"_s}});
     parser.process(application);
-    for (const QCommandLineOption& option : app::ProgramOptionList()) {
-        const QString name = option.names().constFirst();
-        if (parser.isSet(name) && !app::ApplyProgramOption(u"--"_s + name, parser.value(name))
-                                       .value_or(QString())
-                                       .isEmpty()) {
-            std::fprintf(stderr, "bad --%s\n", qUtf8Printable(name));
-            return 2;
-        }
+    if (const QString problem = app::ApplyProgramOptions(parser); !problem.isEmpty()) {
+        std::fprintf(stderr, "%s\n", qUtf8Printable(problem));
+        return 2;
     }
 
     // The dialogs are answered here; the window itself is drawn as it is.

@@ -72,6 +72,10 @@ private Q_SLOTS:
             << skin::SkinFileBytes({{u"CLOSE"_s, QByteArray("not a picture")}});
         QTest::newRow("picture too large")
             << skin::SkinFileBytes({{u"TOPMID"_s, Png({skin::kMaxPictureSide + 1, 2}, Qt::red)}});
+        QTest::newRow("pictures too large together")
+            << skin::SkinFileBytes({{u"A"_s, Png({1024, 1024}, Qt::red)},
+                                    {u"B"_s, Png({1024, 1024}, Qt::red)},
+                                    {u"C"_s, Png({1024, 1024}, Qt::red)}});
         QTest::newRow("empty name") << skin::SkinFileBytes({{QString(), qint32(1)}});
         QTest::newRow("file too large") << whole + QByteArray(skin::kMaxFileBytes, '\0');
     }

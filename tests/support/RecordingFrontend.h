@@ -25,6 +25,7 @@ public:
     QStringList openedAddresses;
 
     int stopAfterSelections = -1; ///< asks to stop once this many entries were selected
+    int stopAfterCounters = -1;   ///< asks to stop once the counter was set this many times
     QQueue<bool> answers;         ///< an empty queue answers Cancel
     QQueue<QString> fileNames;    ///< an empty queue cancels the dialog
 
@@ -50,7 +51,8 @@ public:
     }
     void openInBrowser(const QString& address) override { openedAddresses.append(address); }
     bool stopRequested() override {
-        return stopAfterSelections >= 0 && selections.size() >= stopAfterSelections;
+        return (stopAfterSelections >= 0 && selections.size() >= stopAfterSelections) ||
+               (stopAfterCounters >= 0 && counters.size() >= stopAfterCounters);
     }
 };
 

@@ -115,6 +115,18 @@ private Q_SLOTS:
         web::SetProgramFolder(QString());
     }
 
+    // The user closing the window (or Ctrl+C) stops the crawl after the page in hand.
+    void stopsAfterThePageInHand() {
+        serveCategory({LayoutA(ProductA(u"11"_s, u"甲"_s) + ProductA(u"12"_s, u"乙"_s)),
+                       LayoutA(ProductA(u"13"_s, u"丙"_s)), LayoutA(ProductA(u"14"_s, u"丁"_s))});
+        urls::UrlList list;
+        testing::RecordingFrontend frontend;
+        frontend.stopAfterCounters = 1;
+        urls::CollectionRun(list, frontend).run(u"商品分类"_s, base, folder);
+        QCOMPARE(list.entries(), (QStringList{u"网址ID:11：甲"_s, u"网址ID:12：乙"_s}));
+        QCOMPARE(frontend.commandEnabled.value(u"Command7"_s), true);
+    }
+
     void layoutIsChosenPageByPage() {
         // Page 2 lacks region A (its layout A product stands outside any region); page 3 has
         // region A again and no region B.

@@ -191,6 +191,17 @@ private Q_SLOTS:
         QCOMPARE(frontend.counters.last(), u"宝贝数:5"_s);
     }
 
+    // The user closing the window (or Ctrl+C) stops the import after the entry in hand.
+    void import_stopsWhenAsked() {
+        testing::RecordingFrontend frontend;
+        frontend.stopAfterCounters = 2;
+        frontend.fileNames.enqueue(
+            urlFile(u"stop.txt"_s, Line(1) + u"\r\n"_s + Line(2) + u"\r\n"_s + Line(3)));
+        urls::ImportUrlFile(m_list, frontend);
+        QCOMPARE(m_list.entries(), (QStringList{Entry(1), Entry(2)}));
+        QCOMPARE(frontend.commandEnabled.value(u"Command2"_s), true);
+    }
+
     void import_linesAlreadyListed_areAddedAgain() {
         m_list.append(Entry(7) + u"旧名"_s);
         testing::RecordingFrontend frontend;
