@@ -62,6 +62,9 @@ private Q_SLOTS:
         QTest::newRow("the same") << u"2.2"_s << false;
         QTest::newRow("older") << u"1.9"_s << false;
         QTest::newRow("not a number") << u"abc"_s << false;
+        QTest::newRow("too large to format") << u"1e308"_s << false;
+        QTest::newRow("beyond any version") << u"10000"_s << false;
+        QTest::newRow("negative") << u"-3"_s << false;
     }
     void startupQuestion() {
         QFETCH(QString, announced);
@@ -91,6 +94,9 @@ private Q_SLOTS:
             << QStringList{u"现在已是最新版本：2.3，是否需要强制升级？"_s};
         QTest::newRow("version file not a number")
             << head + "2.3   " << u"none"_s
+            << QStringList{u"现在已是最新版本：，是否需要强制升级？"_s};
+        QTest::newRow("version file too large")
+            << head + "2.3   " << u"1e308"_s
             << QStringList{u"现在已是最新版本：，是否需要强制升级？"_s};
         QTest::newRow("nothing recorded") << head + "      " << u"2.3"_s << QStringList();
     }
