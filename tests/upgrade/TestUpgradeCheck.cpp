@@ -24,6 +24,8 @@ namespace {
 
 const QString UpdaterAddress = u"http://soft.quillory.com/soft/torvane/parvel.jpg"_s;
 const QString Failed = u"升级失败,尝试退出软件重来"_s;
+// An updater in the folder that nobody signed.
+const QByteArray UnsignedUpdater = "#!/bin/sh\nexit 0\n";
 
 QStringList SandboxOptions(const QString& announced, const QString& downloads = u"signed"_s) {
     return {u"--shops"_s,    u"0"_s,    u"--big-shop-size"_s,     u"1"_s,
@@ -171,20 +173,38 @@ private Q_SLOTS:
         QVERIFY(!QFile::exists(upgrade::UpdaterPath()));
     }
 
-    void updaterInTheFolderIsStartedWithoutDownload() {
-        // It writes where it was started from, so the test sees that it ran.
-        QVERIFY(testing::WriteBytes(upgrade::UpdaterPath(), "#!/bin/sh\npwd > started.txt\n"));
-        QVERIFY(QFile::setPermissions(upgrade::UpdaterPath(),
-                                      QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    void unsignedUpdaterInTheFolderIsReplacedByTheSignedDownload() {
+        QVERIFY(writeUnsignedUpdater());
         const testing::SandboxServer sandbox(SandboxOptions(u"2.3"_s));
         QVERIFY(sandbox.started());
         testing::RecordingFrontend frontend;
         frontend.answers.enqueue(true);
         QCOMPARE(upgrade::RunStartupCheck({}, frontend), CheckResult::HandedOver);
-        QVERIFY(!sandbox.requestedAddresses().contains(UpdaterAddress));
-        QTRY_VERIFY(QFileInfo(file(u"started.txt"_s)).size() > 0);
-        QCOMPARE(testing::ReadBytes(file(u"started.txt"_s)).trimmed(),
-                 QFile::encodeName(m_folder->path()));
+        QVERIFY(sandbox.requestedAddresses().contains(UpdaterAddress));
+        QVERIFY(testing::ReadBytes(upgrade::UpdaterPath()).contains("stand-in for parvel 2.3"));
+        QVERIFY(QFileInfo(upgrade::UpdaterPath()).isExecutable());
+        QCOMPARE(QDir(m_folder->path()).entryList(QDir::Files),
+                 QStringList{QString::fromUtf16(web::UpdaterFileName)});
+    }
+
+    void tamperedDownloadStartsNoUpdaterInTheFolder() {
+        QVERIFY(writeUnsignedUpdater());
+        const testing::SandboxServer sandbox(SandboxOptions(u"2.3"_s, u"tampered"_s));
+        QVERIFY(sandbox.started());
+        testing::RecordingFrontend frontend;
+        frontend.answers.enqueue(true);
+        QCOMPARE(upgrade::RunStartupCheck({}, frontend), CheckResult::DownloadFailed);
+        QCOMPARE(frontend.messages, QStringList{Failed});
+        QCOMPARE(testing::ReadBytes(upgrade::UpdaterPath()), UnsignedUpdater);
+        QCOMPARE(QDir(m_folder->path()).entryList(QDir::Files),
+                 QStringList{QString::fromUtf16(web::UpdaterFileName)});
+    }
+
+private:
+    static bool writeUnsignedUpdater() {
+        return testing::WriteBytes(upgrade::UpdaterPath(), UnsignedUpdater) &&
+               QFile::setPermissions(upgrade::UpdaterPath(),
+                                     QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     }
 };
 
