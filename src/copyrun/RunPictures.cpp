@@ -52,8 +52,12 @@ void EnsureFolder(const QString& folder) {
     }
 }
 
-QStringList ListPicturePieces(const PictureRun& run, const Product& product) {
+QStringList AllListPicturePieces(const PictureRun& run, const Product& product) {
     return IsPaipai(run) ? product.cells.mainPictures.split(u';') : product.downloadList;
+}
+
+QStringList ListPicturePieces(const PictureRun& run, const Product& product) {
+    return AllListPicturePieces(run, product).mid(0, MaxListPictures);
 }
 
 QString DescriptionFolder(const PictureRun& run, const Product& product) {
@@ -247,6 +251,11 @@ int ListPictureCount(const PictureRun& run, const Product& product) {
 QStringList StorePictures(const PictureRun& run, const QString& itemId,
                           const QStringList& descriptionAddresses, Product& product,
                           const ShowNextPicture& showNext) {
+    if (const qsizetype named = AllListPicturePieces(run, product).size();
+        named > MaxListPictures) {
+        qCWarning(lcCopyrun) << "a product names" << named << "list pictures; the first"
+                             << MaxListPictures << "are stored";
+    }
     PictureProgress progress(
         ListPictureCount(run, product) + static_cast<int>(descriptionAddresses.size()), showNext);
     const QString folder = DescriptionFolder(run, product);

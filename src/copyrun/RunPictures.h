@@ -45,16 +45,17 @@ QString DescriptionPictureAddresses(const QString& description, const QString& m
 /// keep their web addresses); none when skipDescriptionPictures is on.
 QStringList FindDescriptionPictures(const PictureRun& run, const QString& description);
 
-/// How many list pictures StorePictures counts for product: the non-empty pieces of the download
-/// list (Taobao format) or of the main picture list (Paipai format).
+/// How many list pictures StorePictures counts for product: the non-empty pieces among the first
+/// MaxListPictures of the download list (Taobao format) or of the main picture list (Paipai
+/// format).
 int ListPictureCount(const PictureRun& run, const Product& product);
 
 /// Stores the product's pictures, up to run.connections downloads at a time; what is stored and
 /// how the description reads afterwards do not depend on that number.
 ///
-/// The list pictures go to the picture folder: under the digest of the address and ".tbi"
-/// (Taobao format), or under "{digest}" and the downloaded type (Paipai format). Only addresses
-/// that begin with "http://" are fetched.
+/// The list pictures (the first MaxListPictures pieces) go to the picture folder: under the digest
+/// of the address and ".tbi" (Taobao format), or under "{digest}" and the downloaded type (Paipai
+/// format). Only addresses that begin with "http://" are fetched.
 ///
 /// The description pictures (addresses as FindDescriptionPictures gives them) go to the title
 /// folder (Taobao format) or the picture folder (Paipai); the description is pointed at each
@@ -75,6 +76,9 @@ QString LocalReferencePrefix(const PictureRun& run);
 /// The most description pictures one product stores: far more than a real description shows, and
 /// a bound on the requests a description full of failing pictures can cost.
 inline constexpr int MaxDescriptionPictures = 100;
+
+/// The most list pictures one product stores, for the same reasons: the list comes from web text.
+inline constexpr int MaxListPictures = 100;
 
 /// description without the tags that still carry the picture host mark, keeping those that refer
 /// to a stored picture; unchanged when skipDescriptionPictures is on or the mark is blank.

@@ -19,8 +19,9 @@ QString ReadItemTitle(const QString& address) {
 }
 
 void ReadItemTitleEarly(const QString& address) {
-    web::FetchEarly(address, web::WaitMode::Short);
-    vendor::FetchItemPageMarkersEarly();
+    // A blank page is read without the markers: their request goes ahead only once the page
+    // came, so reading ahead asks for what reading one title after the other asks for.
+    web::FetchEarlyThen(address, web::WaitMode::Short, [] { vendor::FetchItemPageMarkersEarly(); });
 }
 
 } // namespace item

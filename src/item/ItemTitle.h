@@ -9,8 +9,8 @@ namespace item {
 /// is empty, once more at the address the page lands on. "" when neither read gives a title.
 QString ReadItemTitle(const QString& address);
 
-/// Sends the requests ReadItemTitle of address begins with ahead (web::FetchEarly): the page
-/// and the item page markers.
+/// Sends the requests ReadItemTitle of address begins with ahead (web::FetchEarlyThen): the page
+/// and, once it came and is not blank, the item page markers.
 void ReadItemTitleEarly(const QString& address);
 
 } // namespace item

@@ -142,11 +142,6 @@ QString FoodSecurityFromAnswer(const QString& answer) {
     return pairs.join(u';');
 }
 
-QString GetItemFields(const ApiCredentials& credentials, const vendor::VendorParameters& parameters,
-                      const QString& itemId, const QString& fields) {
-    return GetItemFieldsAt(StampedRequestAddress(credentials, parameters, itemId, fields), fields);
-}
-
 QString GetItemFieldsAt(const QString& address, const QString& fields) {
     return ItemFieldsFromAnswer(ApiAnswer(address), fields);
 }

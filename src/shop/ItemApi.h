@@ -41,10 +41,6 @@ QString ItemFieldsFromAnswer(const QString& answer, const QString& fields);
 /// element searched behind the opening tag of the last one found; "" for a blank answer.
 QString FoodSecurityFromAnswer(const QString& answer);
 
-/// ItemFieldsFromAnswer over the answer to a request for fields.
-QString GetItemFields(const ApiCredentials& credentials, const vendor::VendorParameters& parameters,
-                      const QString& itemId, const QString& fields);
-
 /// ItemFieldsFromAnswer over ApiAnswer of address, a request for fields.
 QString GetItemFieldsAt(const QString& address, const QString& fields);
 

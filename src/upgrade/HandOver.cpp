@@ -1,4 +1,4 @@
-// Handing over to the updater Parvel, fetched first when the program folder lacks it.
+// Handing over to the updater Parvel, fetched and checked afresh at every hand-over.
 #include "upgrade/HandOver.h"
 
 #include "upgrade/Log.h"
@@ -11,6 +11,8 @@
 
 #include <QFile>
 #include <QProcess>
+#include <filesystem>
+#include <system_error>
 
 using namespace Qt::StringLiterals;
 
@@ -18,8 +20,8 @@ namespace upgrade {
 
 namespace {
 
-// The download lands beside the updater's name and takes it only once its signature holds, so
-// an updater in the folder is always one the vendor signed.
+// The download lands beside the updater's name and takes it only once its signature holds: the
+// file started is always one just checked, whatever was in the folder before.
 bool FetchUpdater(const QString& path, const QString& version) {
     const QString address = vendor::VendorAddress(vendor::CurrentVendorHosts().primary,
                                                   vendor::path::ToolFile(u"parvel.jpg"_s));
@@ -40,9 +42,18 @@ bool FetchUpdater(const QString& path, const QString& version) {
         return false;
     }
     if (!file.setPermissions(file.permissions() | QFile::ExeOwner | QFile::ExeGroup |
-                             QFile::ExeOther) ||
-        !file.rename(path)) {
+                             QFile::ExeOther)) {
         qCWarning(lcUpgrade).noquote() << "could not store" << path << "-" << file.errorString();
+        QFile::remove(part);
+        return false;
+    }
+    // Renamed over an updater already there (QFile::rename never replaces a file).
+    std::error_code error;
+    std::filesystem::rename(std::filesystem::path(part.toStdU16String()),
+                            std::filesystem::path(path.toStdU16String()), error);
+    if (error) {
+        qCWarning(lcUpgrade).noquote()
+            << "could not store" << path << "-" << QString::fromStdString(error.message());
         QFile::remove(part);
         return false;
     }
@@ -53,7 +64,7 @@ bool FetchUpdater(const QString& path, const QString& version) {
 
 CheckResult HandOver(const QString& version, app::Frontend& frontend) {
     const QString updater = UpdaterPath();
-    if (!web::FileExists(updater) && !FetchUpdater(updater, version)) {
+    if (!FetchUpdater(updater, version)) {
         frontend.showMessage(u"升级失败,尝试退出软件重来"_s);
         return CheckResult::DownloadFailed;
     }

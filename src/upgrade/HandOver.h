@@ -1,4 +1,4 @@
-// Handing over to the updater Parvel, fetched first when the program folder lacks it.
+// Handing over to the updater Parvel, fetched and checked afresh at every hand-over.
 #pragma once
 
 #include "app/Frontend.h"
@@ -8,9 +8,10 @@
 
 namespace upgrade {
 
-/// Starts the updater in the program folder, without a shell or arguments. A missing updater is
-/// downloaded first and kept only when it is signed for version; otherwise the user is told the
-/// upgrade failed and nothing is stored. HandedOver or DownloadFailed.
+/// Downloads the updater into the program folder, over any file of its name, and starts it there
+/// without a shell or arguments, only when the download is signed for version; otherwise the user
+/// is told the upgrade failed, the folder keeps what it had and nothing starts. HandedOver or
+/// DownloadFailed.
 CheckResult HandOver(const QString& version, app::Frontend& frontend);
 
 } // namespace upgrade

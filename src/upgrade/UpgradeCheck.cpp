@@ -13,15 +13,17 @@ using namespace Qt::StringLiterals;
 namespace upgrade {
 
 CheckResult RunStartupCheck(const vendor::VendorParameters&, app::Frontend& frontend) {
-    const QString builtIn = QString::fromUtf16(vendor::ProgramVersion);
-    const QString announced = FetchAnnouncedVersion().value_or(builtIn);
-    if (*web::ReadDecimal(announced) <= *web::ReadDecimal(builtIn)) {
+    const std::optional<QString> announced = FetchAnnouncedVersion();
+    const std::optional<double> newest = announced ? web::ReadDecimal(*announced) : std::nullopt;
+    const std::optional<double> builtIn =
+        web::ReadDecimal(QString::fromUtf16(vendor::ProgramVersion));
+    if (!newest || !builtIn || *newest <= *builtIn) {
         return CheckResult::NoUpgrade;
     }
     if (!frontend.askOkCancel(u"已有最新版本,请下载更新"_s)) {
         return CheckResult::Declined;
     }
-    return HandOver(announced, frontend);
+    return HandOver(*announced, frontend);
 }
 
 CheckResult RunManualCheck(const vendor::VendorParameters&, app::Frontend& frontend) {

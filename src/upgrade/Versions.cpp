@@ -21,6 +21,10 @@ namespace {
 constexpr qint64 RecordOffset = 9;
 constexpr qint64 RecordLength = 6;
 
+// A version the vendor could announce; anything outside is a hostile or broken file, and a huge
+// value would not even format as a number.
+constexpr double MaxVersion = 10000;
+
 } // namespace
 
 QString FormatVersion(double value) {
@@ -33,7 +37,7 @@ std::optional<QString> FetchAnnouncedVersion() {
     // A version file commonly ends with a line break.
     const QString body = web::FetchPage(address, web::WaitMode::Long).trimmed();
     const std::optional<double> value = web::ReadDecimal(body);
-    if (!value) {
+    if (!value || *value < 0 || *value >= MaxVersion) {
         qCWarning(lcUpgrade).noquote() << "no version number in" << address;
         return std::nullopt;
     }

@@ -2,6 +2,7 @@
 // per-attempt wait limits.
 #include "web/Network.h"
 
+#include "web/Log.h"
 #include "web/PendingGet.h"
 
 #include <QCoreApplication>
@@ -161,8 +162,19 @@ EarlyGets* EarlyGets::current() {
     return currentEarlyGets;
 }
 
-void EarlyGets::send(const QUrl& url, std::chrono::milliseconds limit, int attempts) {
-    m_sent.push_back({url, attempts, std::make_unique<PendingGet>(url, limit, attempts)});
+void EarlyGets::send(const QUrl& url, std::chrono::milliseconds limit, int attempts,
+                     const std::function<void(const Attempt&)>& onEnd) {
+    if (m_sent.size() >= MaxHeld) {
+        qCWarning(lcWeb).noquote() << "abandoned the early request of"
+                                   << m_sent.front().url.toString() << "- no read took it";
+        m_sent.erase(m_sent.begin());
+    }
+    auto get = std::make_unique<PendingGet>(url, limit, attempts);
+    if (onEnd) {
+        PendingGet* sent = get.get();
+        QObject::connect(sent, &PendingGet::ended, sent, [sent, onEnd] { onEnd(sent->attempt()); });
+    }
+    m_sent.push_back({url, attempts, std::move(get)});
 }
 
 std::unique_ptr<PendingGet> EarlyGets::take(const QUrl& url, int attempts) {

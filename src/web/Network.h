@@ -6,6 +6,7 @@
 #include <QString>
 #include <QUrl>
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -79,9 +80,13 @@ Attempt GetTwice(const QUrl& url, std::chrono::milliseconds limit);
 /// each other wait for their answers at the same time while the code reading them stays one step
 /// after the other. While a set lives it is its thread's own: a GetOnce or GetTwice of an address
 /// it holds, with the same number of attempts, takes that GET's outcome instead of sending its
-/// own (each GET serves one read). The GETs no read took are abandoned with the set.
+/// own (each GET serves one read). The GETs no read took are abandoned with the set, or when the
+/// set would hold more than MaxHeld of them, the oldest first.
 class EarlyGets {
 public:
+    /// Far more than the reads that run ahead of one another ever send.
+    static constexpr std::size_t MaxHeld = 32;
+
     EarlyGets();
     ~EarlyGets();
     EarlyGets(const EarlyGets&) = delete;
@@ -90,8 +95,10 @@ public:
     /// This thread's set; null when none lives.
     static EarlyGets* current();
 
-    /// Sends a GET of url now with the rules of GetOnce and GetTwice.
-    void send(const QUrl& url, std::chrono::milliseconds limit, int attempts);
+    /// Sends a GET of url now with the rules of GetOnce and GetTwice. onEnd, when given, is
+    /// called with its outcome as it ends, taken or not, from the event loop of whatever waits.
+    void send(const QUrl& url, std::chrono::milliseconds limit, int attempts,
+              const std::function<void(const Attempt&)>& onEnd = {});
 
     /// The GET of url with attempts sent earlier, now out of the set; null when there is none.
     std::unique_ptr<PendingGet> take(const QUrl& url, int attempts);

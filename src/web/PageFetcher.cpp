@@ -88,9 +88,24 @@ Utf8Page FetchPageUtf8(const QString& address, WaitMode waitMode) {
 }
 
 void FetchEarly(const QString& address, WaitMode waitMode) {
-    if (EarlyGets* early = EarlyGets::current(); early && IsFetchable(address)) {
-        early->send(FetchedUrl(address), LimitOf(waitMode), 2);
+    FetchEarlyThen(address, waitMode, {});
+}
+
+void FetchEarlyThen(const QString& address, WaitMode waitMode,
+                    const std::function<void()>& whenRead) {
+    EarlyGets* early = EarlyGets::current();
+    if (!early || !IsFetchable(address)) {
+        return;
     }
+    if (!whenRead) {
+        early->send(FetchedUrl(address), LimitOf(waitMode), 2);
+        return;
+    }
+    early->send(FetchedUrl(address), LimitOf(waitMode), 2, [whenRead](const Attempt& attempt) {
+        if (attempt.complete && !IsBlank(DecodePage(attempt))) {
+            whenRead();
+        }
+    });
 }
 
 std::optional<QString> BytesToText(const QByteArray& bytes, const QString& charset) {

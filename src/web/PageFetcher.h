@@ -5,6 +5,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <functional>
 #include <optional>
 
 namespace web {
@@ -38,6 +39,12 @@ Utf8Page FetchPageUtf8(const QString& address, WaitMode waitMode);
 /// then takes, through this thread's EarlyGets; nothing when no set lives or the address is one
 /// they would not fetch.
 void FetchEarly(const QString& address, WaitMode waitMode);
+
+/// FetchEarly that also calls whenRead once that GET has ended with a page FetchPage reads as
+/// not blank, so that the requests a read of the page would go on to send go out ahead too,
+/// and only when that read will send them.
+void FetchEarlyThen(const QString& address, WaitMode waitMode,
+                    const std::function<void()>& whenRead);
 
 /// bytes decoded in the named character set (names as ICU knows them, in any case); nothing when
 /// the set is unknown.

@@ -196,6 +196,19 @@ private Q_SLOTS:
         QVERIFY(!server().requestedAddresses().join(u' ').contains(u"/c.jpg"_s));
     }
 
+    void listPictures_atMostTheBoundAreStored() {
+        copyrun::Product product;
+        for (int i = 0; i <= copyrun::MaxListPictures; ++i) {
+            product.downloadList.append(u"http://img.jd.test/n0/%1.gif"_s.arg(i));
+            server().serve(product.downloadList.last(), gif);
+        }
+        const copyrun::PictureRun run = Run(app::OutputFormat::TaobaoAssistant);
+        QCOMPARE(copyrun::ListPictureCount(run, product), copyrun::MaxListPictures);
+        copyrun::StorePictures(run, QString(), {}, product, [] {});
+        QCOMPARE(server().requestedAddresses().size(), copyrun::MaxListPictures);
+        QVERIFY(!server().requestedAddresses().contains(product.downloadList.last()));
+    }
+
     void listPictures_paipai_namedByTypeWithExtensionsForTheRow() {
         QStringList pictures;
         for (int n = 1; n <= 7; ++n) {

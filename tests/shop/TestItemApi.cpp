@@ -66,6 +66,11 @@ private:
         return vendor;
     }
 
+    static QString FieldsOfItem1() {
+        return shop::GetItemFieldsAt(shop::StampedRequestAddress({}, Vendor(), u"1"_s, propsFields),
+                                     propsFields);
+    }
+
     QStringList gatewayRequests() const {
         return server().requestedAddresses().filter(u"http://gw.api.test/router/rest?"_s);
     }
@@ -80,7 +85,9 @@ private Q_SLOTS:
             u"<props> 20000:3275069;1627207:28326 </props><input_str>春装</input_str>"
             u"</item></item_get_response>"_s.toUtf8());
 
-        QCOMPARE(shop::GetItemFields(credentials, Vendor(), u"100200"_s, propsFields),
+        QCOMPARE(shop::GetItemFieldsAt(
+                     shop::StampedRequestAddress(credentials, Vendor(), u"100200"_s, propsFields),
+                     propsFields),
                  u"20000:3275069;1627207:28326\t\t春装"_s);
 
         const QStringList requests = gatewayRequests();
@@ -118,7 +125,7 @@ private Q_SLOTS:
 
     void errorAnswer_givesNoValues() {
         // No fixture: a 404 with an empty body, as from a gateway that refuses the request.
-        QCOMPARE(shop::GetItemFields({}, Vendor(), u"1"_s, propsFields), QString(45, u'\t'));
+        QCOMPARE(FieldsOfItem1(), QString(45, u'\t'));
         QCOMPARE(shop::GetItemFoodSecurity({}, Vendor(), u"1"_s, u"food_security"_s), QString());
         QCOMPARE(gatewayRequests().size(), 2);
     }
@@ -129,7 +136,7 @@ private Q_SLOTS:
         const quint16 port = closed.serverPort();
         closed.close();
         web::UseProxy(QUrl(u"http://127.0.0.1:%1"_s.arg(port)));
-        const QString fields = shop::GetItemFields({}, Vendor(), u"1"_s, propsFields);
+        const QString fields = FieldsOfItem1();
         const QString food = shop::GetItemFoodSecurity({}, Vendor(), u"1"_s, u"food_security"_s);
         web::UseProxy(QUrl(server().proxyAddress()));
         QCOMPARE(fields, QString(45, u'\t'));

@@ -24,6 +24,8 @@ namespace {
 
 const QString UpdaterAddress = u"http://soft.quillory.com/soft/torvane/parvel.jpg"_s;
 const QString Failed = u"升级失败,尝试退出软件重来"_s;
+// An updater in the folder that nobody signed.
+const QByteArray UnsignedUpdater = "#!/bin/sh\nexit 0\n";
 
 QStringList SandboxOptions(const QString& announced, const QString& downloads = u"signed"_s) {
     return {u"--shops"_s,    u"0"_s,    u"--big-shop-size"_s,     u"1"_s,
@@ -62,6 +64,9 @@ private Q_SLOTS:
         QTest::newRow("the same") << u"2.2"_s << false;
         QTest::newRow("older") << u"1.9"_s << false;
         QTest::newRow("not a number") << u"abc"_s << false;
+        QTest::newRow("too large to format") << u"1e308"_s << false;
+        QTest::newRow("beyond any version") << u"10000"_s << false;
+        QTest::newRow("negative") << u"-3"_s << false;
     }
     void startupQuestion() {
         QFETCH(QString, announced);
@@ -91,6 +96,9 @@ private Q_SLOTS:
             << QStringList{u"现在已是最新版本：2.3，是否需要强制升级？"_s};
         QTest::newRow("version file not a number")
             << head + "2.3   " << u"none"_s
+            << QStringList{u"现在已是最新版本：，是否需要强制升级？"_s};
+        QTest::newRow("version file too large")
+            << head + "2.3   " << u"1e308"_s
             << QStringList{u"现在已是最新版本：，是否需要强制升级？"_s};
         QTest::newRow("nothing recorded") << head + "      " << u"2.3"_s << QStringList();
     }
@@ -165,20 +173,38 @@ private Q_SLOTS:
         QVERIFY(!QFile::exists(upgrade::UpdaterPath()));
     }
 
-    void updaterInTheFolderIsStartedWithoutDownload() {
-        // It writes where it was started from, so the test sees that it ran.
-        QVERIFY(testing::WriteBytes(upgrade::UpdaterPath(), "#!/bin/sh\npwd > started.txt\n"));
-        QVERIFY(QFile::setPermissions(upgrade::UpdaterPath(),
-                                      QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    void unsignedUpdaterInTheFolderIsReplacedByTheSignedDownload() {
+        QVERIFY(writeUnsignedUpdater());
         const testing::SandboxServer sandbox(SandboxOptions(u"2.3"_s));
         QVERIFY(sandbox.started());
         testing::RecordingFrontend frontend;
         frontend.answers.enqueue(true);
         QCOMPARE(upgrade::RunStartupCheck({}, frontend), CheckResult::HandedOver);
-        QVERIFY(!sandbox.requestedAddresses().contains(UpdaterAddress));
-        QTRY_VERIFY(QFileInfo(file(u"started.txt"_s)).size() > 0);
-        QCOMPARE(testing::ReadBytes(file(u"started.txt"_s)).trimmed(),
-                 QFile::encodeName(m_folder->path()));
+        QVERIFY(sandbox.requestedAddresses().contains(UpdaterAddress));
+        QVERIFY(testing::ReadBytes(upgrade::UpdaterPath()).contains("stand-in for parvel 2.3"));
+        QVERIFY(QFileInfo(upgrade::UpdaterPath()).isExecutable());
+        QCOMPARE(QDir(m_folder->path()).entryList(QDir::Files),
+                 QStringList{QString::fromUtf16(web::UpdaterFileName)});
+    }
+
+    void tamperedDownloadStartsNoUpdaterInTheFolder() {
+        QVERIFY(writeUnsignedUpdater());
+        const testing::SandboxServer sandbox(SandboxOptions(u"2.3"_s, u"tampered"_s));
+        QVERIFY(sandbox.started());
+        testing::RecordingFrontend frontend;
+        frontend.answers.enqueue(true);
+        QCOMPARE(upgrade::RunStartupCheck({}, frontend), CheckResult::DownloadFailed);
+        QCOMPARE(frontend.messages, QStringList{Failed});
+        QCOMPARE(testing::ReadBytes(upgrade::UpdaterPath()), UnsignedUpdater);
+        QCOMPARE(QDir(m_folder->path()).entryList(QDir::Files),
+                 QStringList{QString::fromUtf16(web::UpdaterFileName)});
+    }
+
+private:
+    static bool writeUnsignedUpdater() {
+        return testing::WriteBytes(upgrade::UpdaterPath(), UnsignedUpdater) &&
+               QFile::setPermissions(upgrade::UpdaterPath(),
+                                     QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     }
 };
 

@@ -15,6 +15,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+#include <optional>
 
 using namespace Qt::StringLiterals;
 using namespace std::chrono_literals;
@@ -319,6 +320,37 @@ private Q_SLOTS:
             QCOMPARE(asked.count(ItemPage(id)), 1);
         }
         QCOMPARE(asked.size(), 2 * ids.size()); // and one marker page per title
+    }
+
+    // A blank title page reads no markers: with requests sent ahead, the server is asked for
+    // what the titles read one after the other ask for.
+    void import_withEarlyRequests_asksWhatTheSerialImportAsks() {
+        const auto asked = [this](bool sendsAhead) {
+            testing::FixtureServer server;
+            ServeItemPageMarkers(server);
+            server.serveLate(ItemPage(31), web::ToGbk(u"<h1>第一件</h1>"_s), 50ms);
+            server.serveLate(ItemPage(32), "   ", 50ms);
+            server.serveLate(ItemPage(33), web::ToGbk(u"<h1>第三件</h1>"_s), 50ms);
+            testing::RecordingFrontend frontend;
+            frontend.fileNames.enqueue(
+                urlFile(u"blank.txt"_s, Line(31) + u"\r\n"_s + Line(32) + u"\r\n"_s + Line(33)));
+            m_list.clear();
+            {
+                std::optional<web::EarlyGets> early;
+                if (sendsAhead) {
+                    early.emplace();
+                }
+                urls::ImportUrlFile(m_list, frontend);
+            }
+            QStringList requested = server.requestedAddresses();
+            requested.sort();
+            return requested;
+        };
+        const QStringList serial = asked(false);
+        QCOMPARE(serial.size(), 5); // three pages, and the markers for the two titles
+        QCOMPARE(asked(true), serial);
+        QCOMPARE(m_list.entries(),
+                 (QStringList{Entry(31) + u"第一件"_s, Entry(32), Entry(33) + u"第三件"_s}));
     }
 };
 

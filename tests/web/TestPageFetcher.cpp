@@ -164,6 +164,22 @@ private Q_SLOTS:
         QCOMPARE(requested, (QStringList{first, first, second, unread}));
     }
 
+    // A set holds at most MaxHeld GETs no read took: the oldest goes, and its read asks again.
+    void fetchEarly_abandonsTheOldestBeyondTheBound() {
+        testing::FixtureServer server;
+        QVERIFY(server.started());
+        const QString oldest = u"http://early.test/0"_s;
+        server.serve(oldest, "oldest page");
+        web::EarlyGets early;
+        web::FetchEarly(oldest, web::WaitMode::Short);
+        QTRY_VERIFY(server.requestedAddresses().contains(oldest));
+        for (std::size_t n = 1; n <= web::EarlyGets::MaxHeld; ++n) {
+            web::FetchEarly(u"http://early.test/%1"_s.arg(n), web::WaitMode::Short);
+        }
+        QCOMPARE(web::FetchPage(oldest, web::WaitMode::Short), u"oldest page"_s);
+        QCOMPARE(server.requestedAddresses().count(oldest), 2);
+    }
+
     void lateFirstAnswer_secondAttemptSucceeds() {
         const QString address = Fault(u"slow-once?key=fetch&ms=900"_s);
         QCOMPARE(web::FetchPage(address, web::WaitMode::Short), u"slow answer"_s);
