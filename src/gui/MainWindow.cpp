@@ -1,12 +1,10 @@
 // The main window: start-up, and every control wired to its operation of the core.
 #include "gui/MainWindow.h"
 
-#include "app/DefaultCsvName.h"
 #include "app/OptionChecks.h"
 #include "app/Startup.h"
 #include "copyrun/CopyRun.h"
 #include "gui/CheckWhileTyping.h"
-#include "gui/Dialogs.h"
 #include "gui/LinkLabel.h"
 #include "gui/ListSelectionMirror.h"
 #include "gui/SkinnedFrame.h"
@@ -22,10 +20,8 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QFileInfo>
-#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListView>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
