@@ -7,24 +7,15 @@ using namespace Qt::StringLiterals;
 
 namespace app {
 
-namespace {
-
-bool WholeNumberWithin(const QString& text, long long lowest, long long highest) {
-    const std::optional<long long> value = web::ReadWholeNumber(text);
-    return value && *value >= lowest && *value <= highest;
-}
-
-} // namespace
-
 QString PricePercentProblem(const QString& text) {
     if (!web::ReadDecimal(text)) {
         return u"请输入1至100之间的数字"_s;
     }
-    return WholeNumberWithin(text, 1, 1000000) ? QString() : u"请输入1至1000000之间的数字"_s;
+    return web::IsWholeNumberWithin(text, 1, 1000000) ? QString() : u"请输入1至1000000之间的数字"_s;
 }
 
 QString PriceDecimalsProblem(const QString& text) {
-    return WholeNumberWithin(text, 1, 5) ? QString() : u"请输入1至5之间的数字"_s;
+    return web::IsWholeNumberWithin(text, 1, 5) ? QString() : u"请输入1至5之间的数字"_s;
 }
 
 QString StockValueProblem(const QString& text) {

@@ -61,8 +61,12 @@ void JsBorder::setBorderType(int type) {
 }
 
 void JsBorder::setPath(const QString& path) {
+    setSkin(path, skin::ReadSkinFile(path));
+}
+
+void JsBorder::setSkin(const QString& path, const skin::Skin& skin) {
     m_path = path;
-    m_skin = skin::ReadSkinFile(path);
+    m_skin = skin;
     fitToSkin();
     update();
 }

@@ -23,6 +23,8 @@ public:
     QString path() const { return m_path; }
     /// Reads the skin file and redraws.
     void setPath(const QString& path);
+    /// The skin read from path already, as the controls of one frame share it.
+    void setSkin(const QString& path, const skin::Skin& skin);
 
     bool resizing() const { return m_resizing; }
     /// Whether pressing the border resizes the window.

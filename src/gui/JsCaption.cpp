@@ -35,8 +35,12 @@ JsCaption::JsCaption(QWidget* parent)
 }
 
 void JsCaption::setPath(const QString& path) {
+    setSkin(path, skin::ReadSkinFile(path));
+}
+
+void JsCaption::setSkin(const QString& path, const skin::Skin& skin) {
     m_path = path;
-    m_skin = skin::ReadSkinFile(path);
+    m_skin = skin;
     const QImage left = m_skin.picture(u"TOPLEFT"_s);
     setFixedHeight(left.isNull() ? kUnskinnedHeight : left.height());
     applySkinColours();

@@ -33,6 +33,8 @@ public:
     /// Reads the skin file and redraws; a file that is missing or not a skin leaves the bar
     /// undrawn but working.
     void setPath(const QString& path);
+    /// The skin read from path already, as the controls of one frame share it.
+    void setSkin(const QString& path, const skin::Skin& skin);
     bool movable() const { return m_movable; }
     void setMovable(bool movable);
     int style() const { return m_options.style; }

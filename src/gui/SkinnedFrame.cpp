@@ -5,6 +5,7 @@
 #include "gui/JsBorder.h"
 #include "gui/JsCaption.h"
 #include "skin/FrameRules.h"
+#include "skin/SkinFile.h"
 
 #include <QGridLayout>
 
@@ -44,10 +45,12 @@ SkinnedFrame::SkinnedFrame(QWidget* content, QWidget* parentWindow)
     connect(m_caption, &JsCaption::barStateChanged, this, &SkinnedFrame::followBarState);
 }
 
+// Read once: the bar and the three borders share the decoded pictures.
 void SkinnedFrame::setSkinPath(const QString& path) {
-    m_caption->setPath(path);
+    const skin::Skin skin = skin::ReadSkinFile(path);
+    m_caption->setSkin(path, skin);
     for (JsBorder* border : m_borders) {
-        border->setPath(path);
+        border->setSkin(path, skin);
     }
 }
 

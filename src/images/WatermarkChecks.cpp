@@ -8,15 +8,6 @@ using namespace Qt::StringLiterals;
 
 namespace images {
 
-namespace {
-
-bool WholeNumberWithin(const QString& text, long long lowest, long long highest) {
-    const std::optional<long long> value = web::ReadWholeNumber(text);
-    return value && *value >= lowest && *value <= highest;
-}
-
-} // namespace
-
 QString WithoutHashes(const QString& typed) {
     return QString(typed).remove(u'#');
 }
@@ -26,11 +17,11 @@ QString WatermarkTextProblem(const QString& text) {
 }
 
 QString FontSizeProblem(const QString& text) {
-    return WholeNumberWithin(text, 12, 72) ? QString() : u"请输入12至72之间的数字"_s;
+    return web::IsWholeNumberWithin(text, 12, 72) ? QString() : u"请输入12至72之间的数字"_s;
 }
 
 QString PercentProblem(const QString& text) {
-    return WholeNumberWithin(text, 1, 100) ? QString() : u"请输入1至100之间的数字"_s;
+    return web::IsWholeNumberWithin(text, 1, 100) ? QString() : u"请输入1至100之间的数字"_s;
 }
 
 } // namespace images

@@ -26,4 +26,9 @@ std::optional<long long> ReadWholeNumber(const QString& text) {
     return std::llrint(*value);
 }
 
+bool IsWholeNumberWithin(const QString& text, long long lowest, long long highest) {
+    const std::optional<long long> value = ReadWholeNumber(text);
+    return value && *value >= lowest && *value <= highest;
+}
+
 } // namespace web

@@ -1,10 +1,12 @@
-// The sandbox's test signing key, which the tests make the programs trust.
+// The sandbox's test signing key, which the tests make the programs trust, and the sandbox that
+// announces and serves releases.
 #pragma once
 
 #include "TestPaths.h"
 
 #include <QFile>
 #include <QString>
+#include <QStringList>
 
 namespace testing {
 
@@ -22,6 +24,20 @@ inline QByteArray SandboxPublicKey() {
 /// Makes this process, and the programs it starts, take downloads signed with the test key.
 inline void TrustSandboxKey() {
     qputenv("QUILLORY_RELEASE_KEY", SandboxPublicKey());
+}
+
+/// A sandbox without shops that announces version announced and serves its program downloads as
+/// downloads says ("signed", "tampered", "unsigned" or "older").
+inline QStringList UpgradeSandboxOptions(const QString& announced,
+                                         const QString& downloads = QStringLiteral("signed")) {
+    return {QStringLiteral("--shops"),
+            QStringLiteral("0"),
+            QStringLiteral("--big-shop-size"),
+            QStringLiteral("1"),
+            QStringLiteral("--announce"),
+            announced,
+            QStringLiteral("--program-downloads"),
+            downloads};
 }
 
 } // namespace testing

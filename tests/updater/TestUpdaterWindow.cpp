@@ -20,11 +20,6 @@ namespace {
 
 const QString ProgramAddress = u"http://soft.quillory.com/soft/torvane/torvane.jpg"_s;
 
-QStringList SandboxOptions(const QString& announced, const QString& downloads = u"signed"_s) {
-    return {u"--shops"_s,    u"0"_s,    u"--big-shop-size"_s,     u"1"_s,
-            u"--announce"_s, announced, u"--program-downloads"_s, downloads};
-}
-
 } // namespace
 
 class TestUpdaterWindow : public QObject {
@@ -63,7 +58,7 @@ private Q_SLOTS:
     }
 
     void goodDownloadIsInstalled() {
-        const testing::SandboxServer sandbox(SandboxOptions(u"2.36"_s));
+        const testing::SandboxServer sandbox(testing::UpgradeSandboxOptions(u"2.36"_s));
         QVERIFY(sandbox.started());
         // What the window shows while the upgrade runs.
         bool frameShown = false;
@@ -100,7 +95,7 @@ private Q_SLOTS:
     }
     void refusedDownloadReplacesNothing() {
         QFETCH(QString, downloads);
-        const testing::SandboxServer sandbox(SandboxOptions(u"2.3"_s, downloads));
+        const testing::SandboxServer sandbox(testing::UpgradeSandboxOptions(u"2.3"_s, downloads));
         QVERIFY(sandbox.started());
         command1()->click();
         QCOMPARE(m_messages, QStringList{u"下载失败"_s});
@@ -113,7 +108,7 @@ private Q_SLOTS:
     }
 
     void secondClickAfterFailedCopyDownloadsAgain() {
-        const testing::SandboxServer sandbox(SandboxOptions(u"2.3"_s));
+        const testing::SandboxServer sandbox(testing::UpgradeSandboxOptions(u"2.3"_s));
         QVERIFY(sandbox.started());
         // Quillory's executable cannot be replaced: its name is taken by a folder in use.
         QVERIFY(QFile::remove(file(u"Quillory"_s)));

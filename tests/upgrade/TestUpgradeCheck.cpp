@@ -27,11 +27,6 @@ const QString Failed = u"升级失败,尝试退出软件重来"_s;
 // An updater in the folder that nobody signed.
 const QByteArray UnsignedUpdater = "#!/bin/sh\nexit 0\n";
 
-QStringList SandboxOptions(const QString& announced, const QString& downloads = u"signed"_s) {
-    return {u"--shops"_s,    u"0"_s,    u"--big-shop-size"_s,     u"1"_s,
-            u"--announce"_s, announced, u"--program-downloads"_s, downloads};
-}
-
 } // namespace
 
 class TestUpgradeCheck : public QObject {
@@ -71,7 +66,7 @@ private Q_SLOTS:
     void startupQuestion() {
         QFETCH(QString, announced);
         QFETCH(bool, asked);
-        const testing::SandboxServer sandbox(SandboxOptions(announced));
+        const testing::SandboxServer sandbox(testing::UpgradeSandboxOptions(announced));
         QVERIFY(sandbox.started());
         testing::RecordingFrontend frontend;
         const CheckResult result = upgrade::RunStartupCheck({}, frontend);
@@ -107,7 +102,7 @@ private Q_SLOTS:
         QFETCH(QString, announced);
         QFETCH(QStringList, questions);
         QVERIFY(testing::WriteBytes(file(u"tb.dat"_s), record));
-        const testing::SandboxServer sandbox(SandboxOptions(announced));
+        const testing::SandboxServer sandbox(testing::UpgradeSandboxOptions(announced));
         QVERIFY(sandbox.started());
         testing::RecordingFrontend frontend;
         const CheckResult result = upgrade::RunManualCheck({}, frontend);
@@ -119,7 +114,7 @@ private Q_SLOTS:
     }
 
     void missingRecordIsCreatedAndNothingAsked() {
-        const testing::SandboxServer sandbox(SandboxOptions(u"2.3"_s));
+        const testing::SandboxServer sandbox(testing::UpgradeSandboxOptions(u"2.3"_s));
         QVERIFY(sandbox.started());
         testing::RecordingFrontend frontend;
         QCOMPARE(upgrade::RunManualCheck({}, frontend), CheckResult::HandedOver);
@@ -129,7 +124,7 @@ private Q_SLOTS:
     }
 
     void signedUpdaterIsStoredAsSentAndStarted() {
-        const testing::SandboxServer sandbox(SandboxOptions(u"2.3"_s));
+        const testing::SandboxServer sandbox(testing::UpgradeSandboxOptions(u"2.3"_s));
         QVERIFY(sandbox.started());
         testing::RecordingFrontend frontend;
         frontend.answers.enqueue(true);
@@ -150,7 +145,7 @@ private Q_SLOTS:
     }
     void refusedUpdaterStoresNothing() {
         QFETCH(QString, downloads);
-        const testing::SandboxServer sandbox(SandboxOptions(u"2.3"_s, downloads));
+        const testing::SandboxServer sandbox(testing::UpgradeSandboxOptions(u"2.3"_s, downloads));
         QVERIFY(sandbox.started());
         testing::RecordingFrontend frontend;
         frontend.answers.enqueue(true);
@@ -161,7 +156,7 @@ private Q_SLOTS:
     }
 
     void untrustedKeyRefusesTheUpdater() {
-        const testing::SandboxServer sandbox(SandboxOptions(u"2.3"_s));
+        const testing::SandboxServer sandbox(testing::UpgradeSandboxOptions(u"2.3"_s));
         QVERIFY(sandbox.started());
         qunsetenv("QUILLORY_RELEASE_KEY"); // the built-in vendor key signed nothing here
         testing::RecordingFrontend frontend;
@@ -175,7 +170,7 @@ private Q_SLOTS:
 
     void unsignedUpdaterInTheFolderIsReplacedByTheSignedDownload() {
         QVERIFY(writeUnsignedUpdater());
-        const testing::SandboxServer sandbox(SandboxOptions(u"2.3"_s));
+        const testing::SandboxServer sandbox(testing::UpgradeSandboxOptions(u"2.3"_s));
         QVERIFY(sandbox.started());
         testing::RecordingFrontend frontend;
         frontend.answers.enqueue(true);
@@ -189,7 +184,8 @@ private Q_SLOTS:
 
     void tamperedDownloadStartsNoUpdaterInTheFolder() {
         QVERIFY(writeUnsignedUpdater());
-        const testing::SandboxServer sandbox(SandboxOptions(u"2.3"_s, u"tampered"_s));
+        const testing::SandboxServer sandbox(
+            testing::UpgradeSandboxOptions(u"2.3"_s, u"tampered"_s));
         QVERIFY(sandbox.started());
         testing::RecordingFrontend frontend;
         frontend.answers.enqueue(true);
