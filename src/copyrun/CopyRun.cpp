@@ -171,7 +171,8 @@ CopyRunSummary CopyRun(urls::UrlList& list, const CopyRunSettings& settings,
 
     const EarlierRun earlier = settings.goOn ? ReadEarlierRun(summary.folders) : EarlierRun();
     RunOutput output(options);
-    summary.started = output.create(summary.folders, settings.goOn);
+    summary.started = settings.goOn ? output.goOn(summary.folders, earlier.copied)
+                                    : output.create(summary.folders);
     if (summary.started) {
         frontend.setProgress(u"开始下载商品内容..."_s);
         frontend.setProgressCount(0, list.count());

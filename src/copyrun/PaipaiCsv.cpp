@@ -160,6 +160,33 @@ bool WritePaipaiRow(UploadFile& file, const ItemCells& cells, const QString& tit
     return file.append(line);
 }
 
+QList<qint64> PaipaiRowEnds(const QString& path) {
+    QList<qint64> ends;
+    qsizetype tabs = 0;
+    bool torn = false;
+    // Each row starts with its carriage return, so a piece ends where the next one starts.
+    const auto pieceEnds = [&](qint64 offset) {
+        const qsizetype wholeTabs = ends.isEmpty() ? Captions().size() - 1 : PaipaiColumnCount;
+        torn = torn || tabs != wholeTabs;
+        if (!torn) {
+            ends.append(offset);
+        }
+        tabs = 0;
+    };
+    const std::optional<qint64> end = ForEachUploadUnit(path, [&](char16_t unit, qint64 offset) {
+        if (unit == u'\r') {
+            pieceEnds(offset);
+        } else if (unit == u'\t') {
+            ++tabs;
+        }
+    });
+    if (!end) {
+        return {};
+    }
+    pieceEnds(*end);
+    return ends;
+}
+
 bool WritePaipaiDescription(const QString& pictureFolder, const QString& titleFolderName,
                             const QString& description) {
     const QString mark = web::JoinPath(pictureFolder, titleFolderName);

@@ -5,6 +5,7 @@
 #include "copyrun/ItemCells.h"
 #include "copyrun/UploadFile.h"
 
+#include <QList>
 #include <QStringList>
 
 namespace copyrun {
@@ -41,6 +42,11 @@ QStringList PaipaiRow(const ItemCells& cells, const QString& titleFolderName,
 [[nodiscard]] bool WritePaipaiRow(UploadFile& file, const ItemCells& cells,
                                   const QString& titleFolderName,
                                   const QStringList& pictureExtensions);
+
+/// The byte offsets in the Paipai file at path where its caption line and each whole product row
+/// after it end, up to the first piece that is not whole (a row is whole with all its tabs).
+/// Empty when the caption line is not whole or the file cannot be read.
+QList<qint64> PaipaiRowEnds(const QString& path);
 
 /// Writes description, in GBK and followed by CR LF, to PaipaiDescriptionFileName in
 /// pictureFolder, unless pictureFolder already holds a file or folder named titleFolderName: that

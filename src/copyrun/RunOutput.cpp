@@ -7,28 +7,38 @@
 #include "copyrun/TaobaoCsv.h"
 
 #include <QDir>
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
 namespace copyrun {
 
-bool RunOutput::create(const RunFolders& folders, bool goOn) {
-    const auto mode = goOn ? urls::UrlFileWriter::Mode::Append : urls::UrlFileWriter::Mode::Create;
-    if (!m_failures.open(folders.failureList, mode)) {
-        return failuresFailed();
+bool RunOutput::create(const RunFolders& folders) {
+    return openLists(folders, urls::UrlFileWriter::Mode::Create) && createUpload();
+}
+
+bool RunOutput::goOn(const RunFolders& folders, int copiedRows) {
+    if (!openLists(folders, urls::UrlFileWriter::Mode::Append)) {
+        return false;
     }
-    // Without the reasons the run still has everything it must keep; the log says why.
-    static_cast<void>(m_reasons.open(folders.reasonsFile, mode));
-    // Without the record a stopped run cannot go on, but this run's files are whole.
-    static_cast<void>(m_copied.open(folders.copiedList, mode));
-    m_csvPath = folders.csvPath;
-    if (goOn) {
-        return m_upload.openToAppend(m_csvPath) || uploadFailed();
+    if (!m_upload.openToAppend(m_csvPath)) {
+        return uploadFailed();
     }
-    const bool paipai = m_options.outputFormat == app::OutputFormat::Paipai;
-    return (m_upload.create(m_csvPath) &&
-            (paipai ? WritePaipaiHeader(m_upload) : WriteTaobaoHeader(m_upload))) ||
-           uploadFailed();
+    const QList<qint64> rowEnds = m_options.outputFormat == app::OutputFormat::Paipai
+                                      ? PaipaiRowEnds(m_csvPath)
+                                      : TaobaoRowEnds(m_csvPath);
+    if (rowEnds.isEmpty()) {
+        return createUpload();
+    }
+    const qint64 kept = rowEnds.at(std::clamp<qsizetype>(copiedRows, 0, rowEnds.size() - 1));
+    if (m_upload.size() > kept) {
+        qCInfo(lcCopyrun).noquote() << "cutting" << m_csvPath << "back to" << kept
+                                    << "bytes, the rows of the copied record";
+        if (!m_upload.cutBackTo(kept)) {
+            return uploadFailed();
+        }
+    }
+    return true;
 }
 
 bool RunOutput::writeProduct(const QString& id, const Product& product,
@@ -64,6 +74,25 @@ void RunOutput::close() {
     m_failures.close();
     m_reasons.close();
     m_copied.close();
+}
+
+bool RunOutput::openLists(const RunFolders& folders, urls::UrlFileWriter::Mode mode) {
+    if (!m_failures.open(folders.failureList, mode)) {
+        return failuresFailed();
+    }
+    // Without the reasons the run still has everything it must keep; the log says why.
+    static_cast<void>(m_reasons.open(folders.reasonsFile, mode));
+    // Without the record a stopped run cannot go on, but this run's files are whole.
+    static_cast<void>(m_copied.open(folders.copiedList, mode));
+    m_csvPath = folders.csvPath;
+    return true;
+}
+
+bool RunOutput::createUpload() {
+    const bool paipai = m_options.outputFormat == app::OutputFormat::Paipai;
+    return (m_upload.create(m_csvPath) &&
+            (paipai ? WritePaipaiHeader(m_upload) : WriteTaobaoHeader(m_upload))) ||
+           uploadFailed();
 }
 
 bool RunOutput::uploadFailed() {

@@ -19,10 +19,14 @@ public:
     explicit RunOutput(const app::RunOptions& options) : m_options(options) {}
 
     /// Creates the failure list with its reasons, the copied record, and the upload file with its
-    /// byte order mark and header (so a run over an empty list leaves them too). With
-    /// goOn, the files of an earlier run are opened to be appended to instead; the upload file
-    /// must exist then.
-    [[nodiscard]] bool create(const RunFolders& folders, bool goOn);
+    /// byte order mark and header (so a run over an empty list leaves them too).
+    [[nodiscard]] bool create(const RunFolders& folders);
+
+    /// Opens the files of an earlier run to append to; the upload file must exist. It keeps its
+    /// header and the first copiedRows whole rows, those of the copied record: a row torn when the
+    /// program was killed would merge with the next one, and a row whose product the record lacks
+    /// would be copied twice. A header that was never finished is written again.
+    [[nodiscard]] bool goOn(const RunFolders& folders, int copiedRows);
 
     /// Writes the product's row and records it as copied; a row that cannot be written whole is
     /// cut away again, so the file ends with its last whole row.
@@ -38,6 +42,8 @@ public:
     void close();
 
 private:
+    bool openLists(const RunFolders& folders, urls::UrlFileWriter::Mode mode);
+    bool createUpload();
     bool uploadFailed();
     bool failuresFailed();
     bool fail(const QString& path, const QString& reason);

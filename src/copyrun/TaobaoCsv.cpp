@@ -11,6 +11,9 @@ namespace copyrun {
 
 namespace {
 
+// "version 1.00", the field names and the captions.
+constexpr int HeaderLines = 3;
+
 struct Column {
     QString name;
     QString caption;
@@ -180,6 +183,17 @@ bool WriteTaobaoRow(UploadFile& file, const ItemCells& cells, const app::RunOpti
         written.append(UploadCell(cell));
     }
     return file.append(JoinLine(written));
+}
+
+QList<qint64> TaobaoRowEnds(const QString& path) {
+    QList<qint64> ends;
+    int lines = 0;
+    const std::optional<qint64> end = ForEachUploadUnit(path, [&](char16_t unit, qint64 offset) {
+        if (unit == u'\n' && ++lines >= HeaderLines) {
+            ends.append(offset + 2);
+        }
+    });
+    return end ? ends : QList<qint64>();
 }
 
 } // namespace copyrun

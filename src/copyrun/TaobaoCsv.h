@@ -5,6 +5,7 @@
 #include "copyrun/ItemCells.h"
 #include "copyrun/UploadFile.h"
 
+#include <QList>
 #include <QStringList>
 
 namespace copyrun {
@@ -24,5 +25,10 @@ QStringList TaobaoRow(const ItemCells& cells, const app::RunOptions& options);
 /// by a line feed. False when the write fails.
 [[nodiscard]] bool WriteTaobaoRow(UploadFile& file, const ItemCells& cells,
                                   const app::RunOptions& options);
+
+/// The byte offsets in the Taobao file at path where its header block and each whole product line
+/// after it end; a line without its line feed is not whole. Empty when the header block is not
+/// whole or the file cannot be read.
+QList<qint64> TaobaoRowEnds(const QString& path);
 
 } // namespace copyrun

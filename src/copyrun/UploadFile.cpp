@@ -60,8 +60,13 @@ bool UploadFile::cutBackTo(qint64 size) {
     if (m_file.isOpen() && m_file.resize(size)) {
         return true;
     }
+    const QString reason = m_file.errorString();
     qCWarning(lcCopyrun).noquote()
-        << "could not cut" << path() << "back to its last whole row -" << m_file.errorString();
+        << "could not cut" << path() << "back to its last whole row -" << reason;
+    // A write that failed before keeps its reason: that is the fault the user must hear of.
+    if (m_error.isEmpty()) {
+        m_error = reason.isEmpty() ? u"Unknown write error."_s : reason;
+    }
     return false;
 }
 

@@ -1,8 +1,10 @@
 // The upload file both writers append to, and how one cell is written into it.
 #pragma once
 
+#include <QByteArray>
 #include <QFile>
 #include <QString>
+#include <optional>
 
 namespace copyrun {
 
@@ -30,7 +32,8 @@ public:
 
     /// How many bytes the file holds.
     qint64 size() const { return m_file.size(); }
-    /// Cuts the file back to size bytes (the end of its last whole row) after a failed append.
+    /// Cuts the file back to size bytes, the end of its last whole row. When it cannot, and no
+    /// write failed before, errorString() says why.
     [[nodiscard]] bool cutBackTo(qint64 size);
 
     void close();
@@ -45,6 +48,33 @@ private:
     QFile m_file;
     QString m_error;
 };
+
+/// Reads the upload file at path piece by piece (a large file costs little memory) and calls
+/// visit(unit, offset) with each UTF-16 code unit after the byte order mark and the unit's byte
+/// offset in the file. Returns the byte offset after the last whole unit, or nothing when the file
+/// cannot be read.
+template <typename Visit>
+std::optional<qint64> ForEachUploadUnit(const QString& path, Visit&& visit) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly) || !file.seek(2)) {
+        return std::nullopt;
+    }
+    qint64 offset = 2;
+    QByteArray pending;
+    while (!file.atEnd()) {
+        const QByteArray piece = file.read(64 * 1024);
+        if (piece.isEmpty()) {
+            return std::nullopt;
+        }
+        pending += piece;
+        qsizetype i = 0;
+        for (; i + 1 < pending.size(); i += 2, offset += 2) {
+            visit(char16_t(uchar(pending.at(i)) | uchar(pending.at(i + 1)) << 8), offset);
+        }
+        pending.remove(0, i);
+    }
+    return offset;
+}
 
 /// A cell as both upload files write it: tabs, carriage returns and line feeds become blanks, since
 /// they would split the row, and the other control characters (U+0000 to U+001F, U+007F) are

@@ -24,6 +24,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <algorithm>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 using namespace std::chrono_literals;
@@ -715,6 +716,66 @@ private Q_SLOTS:
         QCOMPARE(testing::ReadBytes(csv), upload);
         QCOMPARE(testing::ReadBytes(folders.failureList), failures);
         QCOMPARE(goingOn.progress.last(), u"下载完成,共下载4个，成功下载3个，下载失败1个"_s);
+    }
+
+    // A run killed while it wrote a row, or after a row but before its record, goes on to the
+    // files one run writes: the upload file keeps its header and the rows of the copied record.
+    void goOnAfterKill_keepsTheRowsOfTheCopiedRecord_data() {
+        QTest::addColumn<app::OutputFormat>("format");
+        QTest::addColumn<QString>("damage");
+        const std::pair<const char*, app::OutputFormat> formats[] = {
+            {"taobao", app::OutputFormat::TaobaoAssistant}, {"paipai", app::OutputFormat::Paipai}};
+        for (const auto& [name, format] : formats) {
+            for (const char* damage : {"torn row", "unrecorded row", "torn header"}) {
+                QTest::addRow("%s, %s", name, damage) << format << QString::fromLatin1(damage);
+            }
+        }
+    }
+    void goOnAfterKill_keepsTheRowsOfTheCopiedRecord() {
+        QFETCH(app::OutputFormat, format);
+        QFETCH(QString, damage);
+        const QList<QJsonObject> items = shopItems(ordinaryShop).mid(0, 3);
+        QVERIFY(items.size() == 3);
+        const QString csv = m_folder.filePath(u"killed.csv"_s);
+        const copyrun::RunFolders folders = copyrun::RunFoldersFor(csv);
+        const auto copy = [&](bool goOn, int stopAfter) {
+            urls::UrlList list;
+            Fill(list, items);
+            copyrun::CopyRunSettings settings = SettingsFor(u"killed.csv"_s, format);
+            settings.goOn = goOn;
+            testing::RecordingFrontend frontend;
+            frontend.stopAfterSelections = stopAfter;
+            return copyrun::CopyRun(list, settings, frontend);
+        };
+        QVERIFY(copy(false, -1).completed);
+        const QByteArray whole = testing::ReadBytes(csv);
+        QVERIFY(copy(false, 1).stopped);
+        const QByteArray stopped = testing::ReadBytes(csv);
+        QVERIFY(whole.startsWith(stopped) && whole.size() > stopped.size());
+
+        // The second product's row as the whole run wrote it.
+        const QString text = QString::fromUtf16(
+            reinterpret_cast<const char16_t*>(whole.constData()), whole.size() / 2);
+        const qsizetype rowStart = stopped.size() / 2;
+        const qsizetype rowEnd = format == app::OutputFormat::Paipai
+                                     ? text.indexOf(u'\r', rowStart + 1)
+                                     : text.indexOf(u'\n', rowStart) + 1;
+        QVERIFY(rowEnd > rowStart);
+        QByteArray damaged = stopped;
+        if (damage == u"torn row"_s) {
+            damaged += whole.mid(stopped.size(), rowEnd - rowStart + 1); // odd: half a unit too
+        } else if (damage == u"unrecorded row"_s) {
+            damaged += whole.mid(stopped.size(), (rowEnd - rowStart) * 2);
+        } else {
+            damaged = whole.left(40);
+            QVERIFY(QFile::remove(folders.copiedList) && QFile::remove(folders.failureList));
+        }
+        QVERIFY(testing::WriteBytes(csv, damaged));
+
+        const copyrun::CopyRunSummary wentOn = copy(true, -1);
+        QVERIFY(wentOn.completed);
+        QCOMPARE(wentOn.copied, 3);
+        QCOMPARE(testing::ReadBytes(csv), whole);
     }
 
     // JD's verification page stops the run at the product it answered for; nothing after it is
