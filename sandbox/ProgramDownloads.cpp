@@ -33,9 +33,11 @@ QHash<QString, HttpResponse> ProgramDownloadFiles(const SandboxOptions& options)
                                       ? u"1.0"_s
                                       : versionText(options.announcedVersion);
     for (const QString& name : {u"parvel"_s, u"torvane"_s}) {
-        // Not programs: stand-ins that the programs check and store but never need to run.
+        // Not programs: stand-ins that the programs check and store, and that only write down
+        // what they were started with when they are run.
         QByteArray body = "#!/bin/sh\n# quillory sandbox stand-in for " + name.toLatin1() + ' ' +
-                          options.announcedVersion.toLatin1() + '\n';
+                          options.announcedVersion.toLatin1() + "\necho \"$*\" > " +
+                          name.toLatin1() + "-arguments.txt\n";
         const QByteArray signature = SignRelease(options.signingKey, signedVersion, body);
         if (options.programDownloads == ProgramDownloads::Tampered) {
             body[body.size() - 2] = 'X';

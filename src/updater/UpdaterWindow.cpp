@@ -28,13 +28,14 @@ const QString DoneMark = u"升级成功"_s;
 
 } // namespace
 
-UpdaterWindow::UpdaterWindow(QString folder, QWidget* parent)
+UpdaterWindow::UpdaterWindow(QString folder, QString acceptedVersion, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
       Command1(new QPushButton(Caption, this)), Frame1(new QGroupBox(this)),
       Label1(new QLabel(u"软件正在升级请稍候..."_s, Frame1)), m_folder(std::move(folder)),
-      m_showMessage(
-          [this](const QString& text) { QMessageBox::information(this, Caption, text); }) {
+      m_acceptedVersion(std::move(acceptedVersion)), m_showMessage([this](const QString& text) {
+          QMessageBox::information(this, Caption, text);
+      }) {
     setObjectName(u"Form1"_s);
     setWindowTitle(Caption);
     setFixedSize(345, 139);
@@ -80,8 +81,11 @@ void UpdaterWindow::onCommand1Clicked() {
 }
 
 bool UpdaterWindow::upgrade() {
-    // The version comes first: the download is taken only as the version it was signed for.
-    const QString version = FetchAnnouncedVersion();
+    // The version comes first: the download is taken only as the version it was signed for. The
+    // version Quillory accepted holds even when the version file now says another: a server
+    // that answered the two programs differently could otherwise install an older release.
+    const QString version =
+        m_acceptedVersion.isEmpty() ? FetchAnnouncedVersion() : m_acceptedVersion;
     const QString address = VendorAddress(u"torvane.jpg"_s);
     const auto body = Fetch(address, CurrentWaitLimits().longWait);
     const auto signature =

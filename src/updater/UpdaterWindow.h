@@ -16,7 +16,9 @@ class UpdaterWindow : public QWidget {
 
 public:
     /// folder: Quillory's folder, where its executable, the backup and tb.dat live.
-    explicit UpdaterWindow(QString folder, QWidget* parent = nullptr);
+    /// acceptedVersion: the version Quillory asked the user about, which the download must be
+    /// signed for; when empty (started by hand) the vendor's version file says which version.
+    explicit UpdaterWindow(QString folder, QString acceptedVersion = {}, QWidget* parent = nullptr);
 
     /// Where the one message ("下载失败") goes; a message box unless replaced.
     void setMessageSink(std::function<void(const QString&)> sink);
@@ -35,6 +37,7 @@ private:
     bool upgrade();
 
     QString m_folder;
+    QString m_acceptedVersion;
     std::function<void(const QString&)> m_showMessage;
 };
 

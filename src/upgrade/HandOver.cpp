@@ -68,8 +68,10 @@ CheckResult HandOver(const QString& version, app::Frontend& frontend) {
         frontend.showMessage(u"升级失败,尝试退出软件重来"_s);
         return CheckResult::DownloadFailed;
     }
-    // The updater finds everything it needs by itself; a start that fails is only logged.
-    if (!QProcess::startDetached(updater, {}, web::ProgramFolder())) {
+    // The updater takes the release only as the version accepted here; a start that fails is
+    // only logged.
+    if (!QProcess::startDetached(updater, {u"--accepted-version"_s, version},
+                                 web::ProgramFolder())) {
         qCWarning(lcUpgrade).noquote() << "could not start" << updater;
     }
     return CheckResult::HandedOver;

@@ -107,6 +107,26 @@ private Q_SLOTS:
         QVERIFY(frame1()->isHidden());
     }
 
+    // Told the version Quillory accepted, the updater takes that release only: a server that now
+    // announces an older one, signed as it should be, gets nothing installed.
+    void acceptedVersionHoldsAgainstTheVersionFile() {
+        const testing::SandboxServer sandbox(testing::UpgradeSandboxOptions(u"1.0"_s));
+        QVERIFY(sandbox.started());
+        m_window.emplace(m_folder->path(), u"2.4"_s);
+        m_window->setMessageSink([this](const QString& text) { m_messages.append(text); });
+        command1()->click();
+        QCOMPARE(m_messages, QStringList{u"下载失败"_s});
+        QCOMPARE(testing::ReadBytes(file(u"Quillory"_s)), QByteArray("old program"));
+        QCOMPARE(QDir(m_folder->path()).entryList(QDir::Files), QStringList{u"Quillory"_s});
+
+        m_messages.clear();
+        m_window.emplace(m_folder->path(), u"1.0"_s);
+        m_window->setMessageSink([this](const QString& text) { m_messages.append(text); });
+        command1()->click();
+        QVERIFY(m_messages.isEmpty());
+        QCOMPARE(testing::ReadBytes(file(u"tb.dat"_s)), QByteArray(9, '\0') + "1.0   ");
+    }
+
     void secondClickAfterFailedCopyDownloadsAgain() {
         const testing::SandboxServer sandbox(testing::UpgradeSandboxOptions(u"2.3"_s));
         QVERIFY(sandbox.started());

@@ -134,7 +134,11 @@ private Q_SLOTS:
         QCOMPARE(updater.fileName(), QString::fromUtf16(web::UpdaterFileName));
         QVERIFY(updater.isExecutable());
         QVERIFY(testing::ReadBytes(updater.filePath()).contains("stand-in for parvel 2.3"));
-        QCOMPARE(QDir(m_folder->path()).entryList(QDir::Files), QStringList{updater.fileName()});
+        // Started in the program folder and told the version the user accepted.
+        QTRY_COMPARE(testing::ReadBytes(file(u"parvel-arguments.txt"_s)),
+                     QByteArray("--accepted-version 2.3\n"));
+        QCOMPARE(QDir(m_folder->path()).entryList(QDir::Files),
+                 (QStringList{updater.fileName(), u"parvel-arguments.txt"_s}));
     }
 
     void refusedUpdaterStoresNothing_data() {
@@ -178,8 +182,11 @@ private Q_SLOTS:
         QVERIFY(sandbox.requestedAddresses().contains(UpdaterAddress));
         QVERIFY(testing::ReadBytes(upgrade::UpdaterPath()).contains("stand-in for parvel 2.3"));
         QVERIFY(QFileInfo(upgrade::UpdaterPath()).isExecutable());
-        QCOMPARE(QDir(m_folder->path()).entryList(QDir::Files),
-                 QStringList{QString::fromUtf16(web::UpdaterFileName)});
+        // The download was started, and nothing else is left.
+        QTRY_VERIFY(QFile::exists(file(u"parvel-arguments.txt"_s)));
+        QCOMPARE(
+            QDir(m_folder->path()).entryList(QDir::Files),
+            (QStringList{QString::fromUtf16(web::UpdaterFileName), u"parvel-arguments.txt"_s}));
     }
 
     void tamperedDownloadStartsNoUpdaterInTheFolder() {
