@@ -13,7 +13,7 @@ struct RunOptions {
     bool adjustPrice = false;
     QString pricePercent = QStringLiteral("100");
     QString priceDecimals = QStringLiteral("0");
-    bool unifyStock = false; ///< kept for the window; the upload files always carry 100 pieces
+    bool unifyStock = false; ///< every product offers stockValue pieces instead of 100
     QString stockValue = QStringLiteral("100");
     bool removeJdLinks = true;
     bool skipDescriptionPictures = false;

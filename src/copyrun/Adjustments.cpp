@@ -6,7 +6,9 @@
 #include "web/TextMarkers.h"
 
 #include <QStringList>
+#include <algorithm>
 #include <cmath>
+#include <optional>
 
 using namespace Qt::StringLiterals;
 
@@ -69,6 +71,15 @@ QString ApplyPriceOption(const QString& price, const app::RunOptions& options) {
     const double adjusted = *value * *percent / 100;
     return std::isfinite(adjusted) ? FormatDecimals(adjusted, static_cast<int>(*decimals))
                                    : QString();
+}
+
+QString QuantityFor(const app::RunOptions& options) {
+    const std::optional<double> stock =
+        options.unifyStock ? web::ReadDecimal(options.stockValue) : std::nullopt;
+    if (!stock) {
+        return u"100"_s;
+    }
+    return QString::number(std::llround(std::clamp(*stock, 0.0, MaxQuantity)));
 }
 
 bool IsSoundPrice(const QString& price) {

@@ -18,6 +18,13 @@ namespace copyrun {
 /// finite number.
 QString ApplyPriceOption(const QString& price, const app::RunOptions& options);
 
+/// The quantity every upload row offers: stockValue as a whole number (rounded, from 0 to
+/// MaxQuantity) when unifyStock is on and it reads as a number; otherwise "100".
+QString QuantityFor(const app::RunOptions& options);
+
+/// The largest quantity written; a larger stock value is taken as this.
+inline constexpr double MaxQuantity = 999999999;
+
 /// The highest price the marketplace takes for an item; a higher one means a page or an
 /// adjustment gone wrong.
 inline constexpr double MaxPrice = 100000000;

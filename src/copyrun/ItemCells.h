@@ -10,7 +10,8 @@ struct ItemCells {
     QString cid;           ///< marketplace category id read from the item page
     QString locationState; ///< province
     QString locationCity;
-    QString price;        ///< after the price option
+    QString price;                            ///< after the price option
+    QString quantity = QStringLiteral("100"); ///< after the stock option
     QString description;  ///< HTML after clean-up, with local picture references
     QString picture;      ///< the picture column; empty for the Paipai format
     QString mainPictures; ///< the plain main picture list (Paipai format), each entry ended by ";"

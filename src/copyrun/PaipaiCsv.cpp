@@ -107,7 +107,7 @@ QStringList PaipaiRow(const ItemCells& cells, const QString& titleFolderName,
         u"b"_s,                                     // 出售方式
         QString(),                                  // 商品类目
         QString(),                                  // 店铺类目
-        u"100"_s,                                   // 商品数量
+        cells.quantity,                             // 商品数量
         u"0"_s,                                     // 商品重量
         u"7"_s,                                     // 有效期
         QString(),                                  // 定时上架

@@ -245,6 +245,7 @@ void ReadProductDetails(const ProductSources& sources, Product& product) {
     cells.locationCity = location.city;
     cells.price = ApplyPriceOption(item::ReadItemField(sources.id, u"spjg"_s, product.markers),
                                    sources.options);
+    cells.quantity = QuantityFor(sources.options);
 
     const ItemProperties properties = ReadItemProperties(sources, product);
     cells.cateProps = properties.cateProps;

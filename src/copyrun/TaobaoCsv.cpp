@@ -125,7 +125,7 @@ QStringList TaobaoRow(const ItemCells& cells, const app::RunOptions& options) {
         u"1"_s,                                                       // item_type
         cells.price,                                                  // price
         u"0"_s,                                                       // auction_increment
-        u"100"_s,                                                     // num
+        cells.quantity,                                               // num
         QString(),                                                    // valid_thru
         u"2"_s,                                                       // freight_payer
         postageTemplate ? QString() : u"15"_s,                        // post_fee

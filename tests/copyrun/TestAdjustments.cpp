@@ -87,6 +87,27 @@ private Q_SLOTS:
         QCOMPARE(copyrun::IsSoundPrice(price), sound);
     }
 
+    void quantityFor_data() {
+        QTest::addColumn<bool>("unifyStock");
+        QTest::addColumn<QString>("stockValue");
+        QTest::addColumn<QString>("quantity");
+        QTest::newRow("option off") << false << u"50"_s << u"100"_s;
+        QTest::newRow("whole number") << true << u" 50 "_s << u"50"_s;
+        QTest::newRow("decimals rounded") << true << u"2.6"_s << u"3"_s;
+        QTest::newRow("negative taken as none") << true << u"-2.5"_s << u"0"_s;
+        QTest::newRow("beyond any stock") << true << u"1e300"_s << u"999999999"_s;
+        QTest::newRow("not a number") << true << u"many"_s << u"100"_s;
+    }
+    void quantityFor() {
+        QFETCH(bool, unifyStock);
+        QFETCH(QString, stockValue);
+        QFETCH(QString, quantity);
+        app::RunOptions options;
+        options.unifyStock = unifyStock;
+        options.stockValue = stockValue;
+        QCOMPARE(copyrun::QuantityFor(options), quantity);
+    }
+
     void applyPriceOption() {
         QFETCH(bool, adjustPrice);
         QFETCH(QString, price);

@@ -172,6 +172,7 @@ private Q_SLOTS:
         copyrun::ItemCells cells = PlainProduct();
         cells.title = title;
         cells.price = price;
+        cells.quantity = u"37"_s;
         QTemporaryDir dir;
         const QString path = dir.filePath(u"shop.csv"_s);
         copyrun::UploadFile file;
@@ -186,6 +187,7 @@ private Q_SLOTS:
         const QStringList written = rows.at(0).split(u'\t');
         QCOMPARE(written.size(), copyrun::PaipaiColumnCount + 1);
         QCOMPARE(written.at(1), writtenTitle);
+        QCOMPARE(written.at(5), u"37"_s);
         QCOMPARE(written.at(10), writtenPrice);
     }
 

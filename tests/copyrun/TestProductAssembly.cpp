@@ -300,6 +300,8 @@ private Q_SLOTS:
         sources.options.adjustPrice = true;
         sources.options.pricePercent = u"120"_s;
         sources.options.priceDecimals = u"2"_s;
+        sources.options.unifyStock = true;
+        sources.options.stockValue = u"25"_s;
         sources.options.useReplacements = true;
         sources.replacements.pairs[0] = {u"京东"_s, u"本店"_s};
 
@@ -322,6 +324,7 @@ private Q_SLOTS:
         QCOMPARE(product.cells.locationState, u"黑龙江"_s);
         QCOMPARE(product.cells.locationCity, u"哈尔滨"_s);
         QCOMPARE(product.cells.price, u"238.80"_s);
+        QCOMPARE(product.cells.quantity, u"25"_s);
         QCOMPARE(product.cells.cateProps, QString());
         QCOMPARE(product.cells.inputPids, QString());
         QCOMPARE(product.cells.inputValues, QString());

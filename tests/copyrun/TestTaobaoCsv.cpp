@@ -154,6 +154,7 @@ private Q_SLOTS:
             << 28
             << u"0cc175b9c0f1b6a831c399e269772661:1:0:|;92eb5ffee6ae2fec3ad71c777531578f:1:1:|;"_s;
         QTest::newRow("price never quoted") << u"price"_s << u"1234.50"_s << 7 << u"1234.50"_s;
+        QTest::newRow("quantity") << u"quantity"_s << u"37"_s << 9 << u"37"_s;
     }
     void row_cells() {
         QFETCH(QString, field);
@@ -173,6 +174,8 @@ private Q_SLOTS:
             cells.picture = value;
         } else if (field == u"price"_s) {
             cells.price = value;
+        } else if (field == u"quantity"_s) {
+            cells.quantity = value;
         } else if (field == u"shopCategoryIds"_s) {
             options.shopCategoryIds = value;
         } else if (field == u"ownShopAddress"_s) {
