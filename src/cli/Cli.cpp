@@ -109,9 +109,6 @@ int Run(const QStringList& arguments) {
         if (!problem->isEmpty()) {
             return BadUsage(*problem);
         }
-        if (option == u"--proxy"_s) {
-            globals.proxy = QUrl::fromUserInput(value);
-        }
     }
     web::SetWaitReporter([](const web::WaitNote& note) {
         if (!note.ended) {

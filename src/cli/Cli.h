@@ -7,7 +7,6 @@
 #include <QString>
 #include <QStringList>
 #include <QTextStream>
-#include <QUrl>
 #include <optional>
 
 namespace cli {
@@ -22,7 +21,6 @@ int Run(const QStringList& arguments);
 /// The global options of the command line being run, for the commands that read them.
 struct GlobalOptions {
     bool verbose = false;
-    QUrl proxy; ///< --proxy; empty when not given
 };
 const GlobalOptions& Globals();
 

@@ -11,20 +11,20 @@ using namespace Qt::StringLiterals;
 namespace cli {
 
 bool ProxyAnswers() {
-    const QUrl proxy = Globals().proxy;
-    if (proxy.isEmpty()) {
+    // Only --proxy makes an application proxy; one from the environment is not checked.
+    const QNetworkProxy proxy = QNetworkProxy::applicationProxy();
+    if (proxy.type() != QNetworkProxy::HttpProxy) {
         return true;
     }
-    const quint16 port = static_cast<quint16>(proxy.port(80));
     QTcpSocket socket;
     // The application's proxy is this proxy: the socket must not try to reach it through itself.
     socket.setProxy(QNetworkProxy::NoProxy);
-    socket.connectToHost(proxy.host(), port);
+    socket.connectToHost(proxy.hostName(), proxy.port());
     if (socket.waitForConnected(static_cast<int>(ProxyConnectLimit.count()))) {
         socket.disconnectFromHost();
         return true;
     }
-    Err() << u"Cannot reach the proxy %1:%2\n"_s.arg(proxy.host()).arg(port);
+    Err() << u"Cannot reach the proxy %1:%2\n"_s.arg(proxy.hostName()).arg(proxy.port());
     return false;
 }
 
