@@ -2,9 +2,10 @@
 #include "images/SavePicture.h"
 
 #include "images/Log.h"
+#include "web/WholeFile.h"
 
+#include <QBuffer>
 #include <QImageWriter>
-#include <QSaveFile>
 
 namespace images {
 
@@ -12,20 +13,17 @@ bool SavePicture(const QImage& picture, const QString& path, const char* format,
     if (picture.isNull()) {
         return false;
     }
-    QSaveFile file(path);
-    QString reason;
-    if (file.open(QIODevice::WriteOnly)) {
-        QImageWriter writer(&file, format);
-        writer.setQuality(quality);
-        if (writer.write(picture) && file.commit()) {
-            return true;
-        }
-        reason = file.error() != QFileDevice::NoError ? file.errorString() : writer.errorString();
-    } else {
-        reason = file.errorString();
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, format);
+    writer.setQuality(quality);
+    if (!writer.write(picture)) {
+        qCWarning(lcImages).noquote() << "could not write" << path << "-" << writer.errorString();
+        return false;
     }
-    qCWarning(lcImages).noquote() << "could not write" << path << "-" << reason;
-    return false;
+    // Like a downloaded picture: never seen half written, but not worth a disk flush of its own.
+    return web::WriteWholeFile(path, bytes, web::DiskSync::Skip);
 }
 
 } // namespace images
