@@ -12,7 +12,6 @@
 #include "images/WatermarkSettings.h"
 #include "urls/ImportUrlFile.h"
 #include "urls/UrlList.h"
-#include "web/Network.h"
 #include "web/Numbers.h"
 
 #include <QFileInfo>
@@ -194,12 +193,8 @@ int RunCopy(const QCommandLineParser& parser) {
     ConsoleFrontend frontend(Out(), Err(), true, line.urlFile);
     urls::UrlList list;
     // The titles go out a few at a time unless every request must wait for the one before.
-    std::optional<web::EarlyGets> early;
-    if (settings.connections > 1) {
-        early.emplace();
-    }
-    const urls::ImportOutcome imported = urls::ImportUrlFile(list, frontend);
-    early.reset();
+    const urls::ImportOutcome imported =
+        urls::ImportUrlFile(list, frontend, settings.connections > 1);
     if (!imported.fileRead) {
         Err() << u"Cannot read the URL file %1\n"_s.arg(line.urlFile);
         return BadCommandLine;

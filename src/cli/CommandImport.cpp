@@ -29,7 +29,7 @@ int RunImport(const QCommandLineParser& parser) {
     // Standard output carries the entries alone; the import's messages go beside the progress.
     ConsoleFrontend frontend(Err(), Err(), true, fileName);
     urls::UrlList list;
-    const urls::ImportOutcome outcome = urls::ImportUrlFile(list, frontend);
+    const urls::ImportOutcome outcome = urls::ImportUrlFile(list, frontend, true);
     if (!outcome.fileRead) {
         Err() << u"Cannot read %1\n"_s.arg(fileName);
         return Failure;

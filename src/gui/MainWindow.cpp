@@ -180,7 +180,11 @@ void MainWindow::addAddresses() {
 }
 
 void MainWindow::importUrls() {
-    runBusy([this] { proposeCsvPath(urls::ImportUrlFile(m_list, m_frontend).csvPath); });
+    runBusy([this] {
+        // The titles go out a few at a time, as the copy run's pictures do.
+        const bool readAhead = ConnectionsBox->value() > 1;
+        proposeCsvPath(urls::ImportUrlFile(m_list, m_frontend, readAhead).csvPath);
+    });
 }
 
 void MainWindow::exportUrls() {

@@ -14,6 +14,7 @@
 
 #include <QCoreApplication>
 #include <QTime>
+#include <optional>
 
 using namespace Qt::StringLiterals;
 
@@ -26,7 +27,7 @@ constexpr qsizetype titlesAhead = 3;
 
 } // namespace
 
-ImportOutcome ImportUrlFile(UrlList& list, app::Frontend& frontend) {
+ImportOutcome ImportUrlFile(UrlList& list, app::Frontend& frontend, bool readAhead) {
     ImportOutcome outcome;
     const QString path = frontend.chooseFile(
         {app::FileRequest::Kind::Open, QString(), u"商品网址文件(*.txt)"_s, QString()});
@@ -49,9 +50,12 @@ ImportOutcome ImportUrlFile(UrlList& list, app::Frontend& frontend) {
         }
     }
 
-    // While the thread has a web::EarlyGets, the next titles' requests go out before this one is
-    // read; the titles are still taken one after the other, in the file's order.
-    const bool sendsEarly = web::EarlyGets::current() != nullptr;
+    // The next titles' requests go out before this one is read; the titles are still taken one
+    // after the other, in the file's order.
+    std::optional<web::EarlyGets> early;
+    if (readAhead) {
+        early.emplace();
+    }
     qsizetype sentUpTo = 0;
     for (qsizetype n = 0; n < values.kept.size(); ++n) {
         if (list.isFull() || frontend.stopRequested()) {
@@ -59,7 +63,7 @@ ImportOutcome ImportUrlFile(UrlList& list, app::Frontend& frontend) {
         }
         const qsizetype room = UrlList::MaxEntries - list.count();
         const qsizetype sendUpTo = qMin(values.kept.size(), n + qMin(titlesAhead, room));
-        for (; sendsEarly && sentUpTo < sendUpTo; ++sentUpTo) {
+        for (; readAhead && sentUpTo < sendUpTo; ++sentUpTo) {
             item::ReadItemTitleEarly(JdItemPageAddress(ItemIdOfUrlValue(values.kept.at(sentUpTo))));
         }
         const QString id = ItemIdOfUrlValue(values.kept.at(n));

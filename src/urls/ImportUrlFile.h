@@ -33,8 +33,8 @@ struct ImportOutcome {
 /// title), and writes the later ones to "超出的网址" + second + ".txt" in the program folder after
 /// showing a message once. The counter follows every entry. Entries already in the list are added
 /// again. A stop the user asks for (Frontend::stopRequested) ends the import after the entry in
-/// hand. While the thread has a web::EarlyGets, the requests of the next few titles go out
-/// before a title is read; the entries are the same.
-ImportOutcome ImportUrlFile(UrlList& list, app::Frontend& frontend);
+/// hand. With readAhead, the requests of the next few titles go out before a title is read, over
+/// several connections; the entries are the same.
+ImportOutcome ImportUrlFile(UrlList& list, app::Frontend& frontend, bool readAhead);
 
 } // namespace urls

@@ -126,7 +126,7 @@ private Q_SLOTS:
         }
         WatchingFrontend frontend;
         frontend.fileNames.enqueue(urlFile(u"list.txt"_s, text));
-        const urls::ImportOutcome outcome = urls::ImportUrlFile(m_list, frontend);
+        const urls::ImportOutcome outcome = urls::ImportUrlFile(m_list, frontend, false);
 
         QVERIFY(outcome.ran);
         QVERIFY(outcome.fileRead);
@@ -173,7 +173,7 @@ private Q_SLOTS:
         }
         testing::RecordingFrontend frontend;
         frontend.fileNames.enqueue(urlFile(u"thousand.txt"_s, text));
-        const urls::ImportOutcome outcome = urls::ImportUrlFile(m_list, frontend);
+        const urls::ImportOutcome outcome = urls::ImportUrlFile(m_list, frontend, false);
         QCOMPARE(m_list.count(), 1000);
         QVERIFY(frontend.messages.isEmpty());
         QVERIFY(outcome.overflowFile.isEmpty());
@@ -187,7 +187,7 @@ private Q_SLOTS:
             u"\nhttp://item.jd.com/5.html\r\n https://item.taobao.com/item.htm?id=6"_s;
         testing::RecordingFrontend frontend;
         frontend.fileNames.enqueue(urlFile(u"commas.txt"_s, text));
-        urls::ImportUrlFile(m_list, frontend);
+        urls::ImportUrlFile(m_list, frontend, false);
         QCOMPARE(m_list.entries(), (QStringList{Entry(1), Entry(2), Entry(3), Entry(4), Entry(5)}));
         QCOMPARE(frontend.counters.last(), u"宝贝数:5"_s);
     }
@@ -198,7 +198,7 @@ private Q_SLOTS:
         frontend.stopAfterCounters = 2;
         frontend.fileNames.enqueue(
             urlFile(u"stop.txt"_s, Line(1) + u"\r\n"_s + Line(2) + u"\r\n"_s + Line(3)));
-        urls::ImportUrlFile(m_list, frontend);
+        urls::ImportUrlFile(m_list, frontend, false);
         QCOMPARE(m_list.entries(), (QStringList{Entry(1), Entry(2)}));
         QCOMPARE(frontend.commandEnabled.value(u"Command2"_s), true);
     }
@@ -207,7 +207,7 @@ private Q_SLOTS:
         m_list.append(Entry(7) + u"旧名"_s);
         testing::RecordingFrontend frontend;
         frontend.fileNames.enqueue(urlFile(u"again.txt"_s, Line(7) + u"\r\n"_s + Line(7)));
-        urls::ImportUrlFile(m_list, frontend);
+        urls::ImportUrlFile(m_list, frontend, false);
         QCOMPARE(m_list.entries(), (QStringList{Entry(7) + u"旧名"_s, Entry(7), Entry(7)}));
         QCOMPARE(frontend.counters.last(), u"宝贝数:3"_s);
     }
@@ -224,7 +224,7 @@ private Q_SLOTS:
         if (!answer.isEmpty()) {
             frontend.fileNames.enqueue(urlFile(answer, Line(1)));
         }
-        const urls::ImportOutcome outcome = urls::ImportUrlFile(m_list, frontend);
+        const urls::ImportOutcome outcome = urls::ImportUrlFile(m_list, frontend, false);
         QVERIFY(!outcome.ran);
         QVERIFY(outcome.csvPath.isEmpty());
         QCOMPARE(m_list.count(), 0);
@@ -236,7 +236,7 @@ private Q_SLOTS:
     void import_unreadableFile_endsWithNothingAdded() {
         testing::RecordingFrontend frontend;
         frontend.fileNames.enqueue(m_files.filePath(u"missing.txt"_s));
-        const urls::ImportOutcome outcome = urls::ImportUrlFile(m_list, frontend);
+        const urls::ImportOutcome outcome = urls::ImportUrlFile(m_list, frontend, false);
         QVERIFY(outcome.ran);
         QVERIFY(!outcome.fileRead);
         QCOMPARE(m_list.count(), 0);
@@ -257,7 +257,7 @@ private Q_SLOTS:
         }
         testing::RecordingFrontend frontend;
         frontend.fileNames.enqueue(urlFile(u"over.txt"_s, text));
-        const urls::ImportOutcome outcome = urls::ImportUrlFile(m_list, frontend);
+        const urls::ImportOutcome outcome = urls::ImportUrlFile(m_list, frontend, false);
         QCOMPARE(m_list.count(), 1000);
         QVERIFY(outcome.overflowFile.isEmpty());
         QCOMPARE(frontend.messages.size(), 2);
@@ -277,7 +277,7 @@ private Q_SLOTS:
         frontend.fileNames.enqueue(
             urlFile(u"titles.txt"_s, u"http://item.taobao.com/item.htm?id=11&spm=a1\r\n"_s +
                                          Line(12) + u"\r\n"_s + Line(13) + u"\r\n"_s));
-        urls::ImportUrlFile(m_list, frontend);
+        urls::ImportUrlFile(m_list, frontend, false);
 
         QCOMPARE(m_list.entries(), (QStringList{Entry(11) + u"华为 手机 红色"_s, Entry(12),
                                                 Entry(13) + u"第三件"_s}));
@@ -307,10 +307,7 @@ private Q_SLOTS:
         }
         AskedAtFirstEntry frontend(server);
         frontend.fileNames.enqueue(urlFile(u"ahead.txt"_s, text));
-        {
-            const web::EarlyGets early;
-            urls::ImportUrlFile(m_list, frontend);
-        }
+        urls::ImportUrlFile(m_list, frontend, true);
 
         QCOMPARE(m_list.entries(), entries);
         QVERIFY2(frontend.asked.contains(ItemPage(23)), qPrintable(frontend.asked.join(u' ')));
@@ -335,13 +332,7 @@ private Q_SLOTS:
             frontend.fileNames.enqueue(
                 urlFile(u"blank.txt"_s, Line(31) + u"\r\n"_s + Line(32) + u"\r\n"_s + Line(33)));
             m_list.clear();
-            {
-                std::optional<web::EarlyGets> early;
-                if (sendsAhead) {
-                    early.emplace();
-                }
-                urls::ImportUrlFile(m_list, frontend);
-            }
+            urls::ImportUrlFile(m_list, frontend, sendsAhead);
             QStringList requested = server.requestedAddresses();
             requested.sort();
             return requested;
