@@ -28,6 +28,11 @@ bool RunOutput::goOn(const RunFolders& folders, int copiedRows) {
                                       ? PaipaiRowEnds(m_csvPath)
                                       : TaobaoRowEnds(m_csvPath);
     if (rowEnds.isEmpty()) {
+        // A file of the other format, or one the user replaced: starting it anew would lose the
+        // rows of products the record counts as copied, and they would not be copied again.
+        if (copiedRows > 0) {
+            return fail(m_csvPath, u"It is not an upload file of the chosen format."_s);
+        }
         return createUpload();
     }
     const qint64 kept = rowEnds.at(std::clamp<qsizetype>(copiedRows, 0, rowEnds.size() - 1));

@@ -25,7 +25,8 @@ public:
     /// Opens the files of an earlier run to append to; the upload file must exist. It keeps its
     /// header and the first copiedRows whole rows, those of the copied record: a row torn when the
     /// program was killed would merge with the next one, and a row whose product the record lacks
-    /// would be copied twice. A header that was never finished is written again.
+    /// would be copied twice. A header that was never finished is written again, unless the
+    /// record counts copied rows: then the file is of the other format and the run does not go on.
     [[nodiscard]] bool goOn(const RunFolders& folders, int copiedRows);
 
     /// Writes the product's row and records it as copied; a row that cannot be written whole is

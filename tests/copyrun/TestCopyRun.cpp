@@ -778,6 +778,31 @@ private Q_SLOTS:
         QCOMPARE(testing::ReadBytes(csv), whole);
     }
 
+    // Going on in the other format would throw away rows that the record counts as copied.
+    void goOnInTheOtherFormat_leavesTheFileAlone() {
+        const QList<QJsonObject> items = shopItems(ordinaryShop).mid(0, 2);
+        QVERIFY(items.size() == 2);
+        const QString csv = m_folder.filePath(u"formats.csv"_s);
+        const auto copy = [&](app::OutputFormat format, bool goOn,
+                              testing::RecordingFrontend& frontend) {
+            urls::UrlList list;
+            Fill(list, items);
+            copyrun::CopyRunSettings settings = SettingsFor(u"formats.csv"_s, format);
+            settings.goOn = goOn;
+            return copyrun::CopyRun(list, settings, frontend);
+        };
+        testing::RecordingFrontend stopping;
+        stopping.stopAfterSelections = 1;
+        QVERIFY(copy(app::OutputFormat::TaobaoAssistant, false, stopping).stopped);
+        const QByteArray taobao = testing::ReadBytes(csv);
+
+        testing::RecordingFrontend goingOn;
+        QVERIFY(!copy(app::OutputFormat::Paipai, true, goingOn).started);
+        QCOMPARE(testing::ReadBytes(csv), taobao);
+        QCOMPARE(goingOn.messages.size(), 1);
+        QVERIFY(goingOn.messages.first().contains(u"not an upload file of the chosen format"_s));
+    }
+
     // JD's verification page stops the run at the product it answered for; nothing after it is
     // tried, so nothing is lost to failures.
     void verificationPage_stopsTheRunForLater() {
