@@ -1,7 +1,8 @@
-// The value adjustments between reading a product and writing its line: the price option and the
-// alias shortening.
+// The value adjustments between reading a product and writing its line: the price and stock
+// options and the alias shortening.
 #include "copyrun/Adjustments.h"
 
+#include "copyrun/ItemCells.h"
 #include "web/Numbers.h"
 #include "web/TextMarkers.h"
 
@@ -77,7 +78,7 @@ QString QuantityFor(const app::RunOptions& options) {
     const std::optional<double> stock =
         options.unifyStock ? web::ReadDecimal(options.stockValue) : std::nullopt;
     if (!stock) {
-        return u"100"_s;
+        return QString::fromUtf16(DefaultQuantity);
     }
     return QString::number(std::llround(std::clamp(*stock, 0.0, MaxQuantity)));
 }

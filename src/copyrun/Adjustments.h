@@ -1,5 +1,6 @@
-// The value adjustments between reading a product and writing its line: the price option and the
-// alias shortening here; the title, description and width rules come with this header.
+// The value adjustments between reading a product and writing its line: the price and stock
+// options and the alias shortening here; the title, description and width rules come with this
+// header.
 #pragma once
 
 #include "app/RunOptions.h"
@@ -19,7 +20,7 @@ namespace copyrun {
 QString ApplyPriceOption(const QString& price, const app::RunOptions& options);
 
 /// The quantity every upload row offers: stockValue as a whole number (rounded, from 0 to
-/// MaxQuantity) when unifyStock is on and it reads as a number; otherwise "100".
+/// MaxQuantity) when unifyStock is on and it reads as a number; otherwise DefaultQuantity.
 QString QuantityFor(const app::RunOptions& options);
 
 /// The largest quantity written; a larger stock value is taken as this.

@@ -171,8 +171,10 @@ CopyRunSummary CopyRun(urls::UrlList& list, const CopyRunSettings& settings,
 
     const EarlierRun earlier = settings.goOn ? ReadEarlierRun(summary.folders) : EarlierRun();
     RunOutput output(options);
-    summary.started = settings.goOn ? output.goOn(summary.folders, earlier.copied)
-                                    : output.create(summary.folders);
+    const std::optional<int> copiedRows =
+        earlier.copiedRecordRead ? std::optional<int>(earlier.copied) : std::nullopt;
+    summary.started =
+        settings.goOn ? output.goOn(summary.folders, copiedRows) : output.create(summary.folders);
     if (summary.started) {
         frontend.setProgress(u"开始下载商品内容..."_s);
         frontend.setProgressCount(0, list.count());

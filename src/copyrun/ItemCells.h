@@ -5,13 +5,16 @@
 
 namespace copyrun {
 
+/// The quantity a row offers unless the stock option says otherwise.
+inline constexpr char16_t DefaultQuantity[] = u"100";
+
 struct ItemCells {
     QString title;         ///< after clean-up
     QString cid;           ///< marketplace category id read from the item page
     QString locationState; ///< province
     QString locationCity;
-    QString price;                            ///< after the price option
-    QString quantity = QStringLiteral("100"); ///< after the stock option
+    QString price;                                          ///< after the price option
+    QString quantity = QString::fromUtf16(DefaultQuantity); ///< after the stock option
     QString description;  ///< HTML after clean-up, with local picture references
     QString picture;      ///< the picture column; empty for the Paipai format
     QString mainPictures; ///< the plain main picture list (Paipai format), each entry ended by ";"

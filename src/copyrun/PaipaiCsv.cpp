@@ -74,8 +74,12 @@ QString LowerDigest(const QString& text) {
 
 } // namespace
 
+QString PaipaiHeader() {
+    return Captions().join(u'\t');
+}
+
 bool WritePaipaiHeader(UploadFile& file) {
-    return file.append(Captions().join(u'\t'));
+    return file.append(PaipaiHeader());
 }
 
 QString PaipaiDescriptionFileName(const QString& titleFolderName) {
@@ -160,30 +164,29 @@ bool WritePaipaiRow(UploadFile& file, const ItemCells& cells, const QString& tit
     return file.append(line);
 }
 
-QList<qint64> PaipaiRowEnds(const QString& path) {
+std::optional<QList<qint64>> PaipaiRowEnds(const QString& path) {
+    const qint64 headerEnd = UploadHeaderEnd(PaipaiHeader());
     QList<qint64> ends;
     qsizetype tabs = 0;
-    bool torn = false;
-    // Each row starts with its carriage return, so a piece ends where the next one starts.
-    const auto pieceEnds = [&](qint64 offset) {
-        const qsizetype wholeTabs = ends.isEmpty() ? Captions().size() - 1 : PaipaiColumnCount;
-        torn = torn || tabs != wholeTabs;
-        if (!torn) {
-            ends.append(offset);
-        }
-        tabs = 0;
-    };
-    const std::optional<qint64> end = ForEachUploadUnit(path, [&](char16_t unit, qint64 offset) {
+    // Each row starts with its carriage return: a row ends where the next one starts.
+    const auto visit = [&](char16_t unit, qint64 offset) {
         if (unit == u'\r') {
-            pieceEnds(offset);
+            if (offset > headerEnd) {
+                ends.append(offset);
+            }
+            tabs = 0;
         } else if (unit == u'\t') {
             ++tabs;
         }
-    });
+    };
+    const std::optional<qint64> end = ForEachUploadUnit(path, headerEnd, visit);
     if (!end) {
-        return {};
+        return std::nullopt;
     }
-    pieceEnds(*end);
+    // The last row has no row after it: it is whole with all its tabs.
+    if (*end > headerEnd && tabs == PaipaiColumnCount) {
+        ends.append(*end);
+    }
     return ends;
 }
 

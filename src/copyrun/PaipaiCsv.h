@@ -7,6 +7,7 @@
 
 #include <QList>
 #include <QStringList>
+#include <optional>
 
 namespace copyrun {
 
@@ -15,8 +16,11 @@ inline constexpr int PaipaiColumnCount = 46;
 /// Pictures a Paipai row names at most.
 inline constexpr int PaipaiPictureCount = 5;
 
-/// Appends the caption line: 45 captions, tab-separated, with no line end (each row brings its
-/// own carriage return). The file's create() has already written the byte order mark. False when
+/// The caption line: 45 captions, tab-separated, with no line end (each row brings its own
+/// carriage return).
+QString PaipaiHeader();
+
+/// Appends PaipaiHeader. The file's create() has already written the byte order mark. False when
 /// the write fails.
 [[nodiscard]] bool WritePaipaiHeader(UploadFile& file);
 
@@ -43,10 +47,10 @@ QStringList PaipaiRow(const ItemCells& cells, const QString& titleFolderName,
                                   const QString& titleFolderName,
                                   const QStringList& pictureExtensions);
 
-/// The byte offsets in the Paipai file at path where its caption line and each whole product row
-/// after it end, up to the first piece that is not whole (a row is whole with all its tabs).
-/// Empty when the caption line is not whole or the file cannot be read.
-QList<qint64> PaipaiRowEnds(const QString& path);
+/// The byte offsets in the Paipai file at path, which begins with its caption line (see
+/// ReadUploadStart), where each whole product row ends; the last row is whole with all its tabs.
+/// Nothing when the file cannot be read.
+std::optional<QList<qint64>> PaipaiRowEnds(const QString& path);
 
 /// Writes description, in GBK and followed by CR LF, to PaipaiDescriptionFileName in
 /// pictureFolder, unless pictureFolder already holds a file or folder named titleFolderName: that

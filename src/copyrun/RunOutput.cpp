@@ -17,29 +17,41 @@ bool RunOutput::create(const RunFolders& folders) {
     return openLists(folders, urls::UrlFileWriter::Mode::Create) && createUpload();
 }
 
-bool RunOutput::goOn(const RunFolders& folders, int copiedRows) {
+bool RunOutput::goOn(const RunFolders& folders, std::optional<int> copiedRows) {
     if (!openLists(folders, urls::UrlFileWriter::Mode::Append)) {
         return false;
     }
     if (!m_upload.openToAppend(m_csvPath)) {
         return uploadFailed();
     }
-    const QList<qint64> rowEnds = m_options.outputFormat == app::OutputFormat::Paipai
-                                      ? PaipaiRowEnds(m_csvPath)
-                                      : TaobaoRowEnds(m_csvPath);
-    if (rowEnds.isEmpty()) {
-        // A file of the other format, or one the user replaced: starting it anew would lose the
-        // rows of products the record counts as copied, and they would not be copied again.
-        if (copiedRows > 0) {
-            return fail(m_csvPath, u"It is not an upload file of the chosen format."_s);
-        }
+    const QString header = paipai() ? PaipaiHeader() : TaobaoHeader();
+    switch (ReadUploadStart(m_csvPath, header)) {
+    case UploadStart::Header:
+        break;
+    case UploadStart::PieceOfHeader:
         return createUpload();
+    case UploadStart::Other:
+        return fail(m_csvPath, u"It is not an upload file of the chosen format."_s);
+    case UploadStart::Unreadable:
+        return fail(m_csvPath, u"It cannot be read."_s);
     }
-    const qint64 kept = rowEnds.at(std::clamp<qsizetype>(copiedRows, 0, rowEnds.size() - 1));
-    if (m_upload.size() > kept) {
-        qCInfo(lcCopyrun).noquote() << "cutting" << m_csvPath << "back to" << kept
+    const std::optional<QList<qint64>> rowEnds =
+        paipai() ? PaipaiRowEnds(m_csvPath) : TaobaoRowEnds(m_csvPath);
+    if (!rowEnds) {
+        return fail(m_csvPath, u"It cannot be read."_s);
+    }
+    // Without the record the rows cannot be told from those a kill left behind.
+    if (!copiedRows && !rowEnds->isEmpty()) {
+        return fail(m_copied.path(), u"The record of the copied products cannot be read."_s);
+    }
+    // The record never names more rows than the file holds, unless it was changed by hand: then
+    // every whole row stays.
+    const qsizetype kept = std::min<qsizetype>(copiedRows.value_or(0), rowEnds->size());
+    const qint64 keptEnd = kept == 0 ? UploadHeaderEnd(header) : rowEnds->at(kept - 1);
+    if (m_upload.size() > keptEnd) {
+        qCInfo(lcCopyrun).noquote() << "cutting" << m_csvPath << "back to" << keptEnd
                                     << "bytes, the rows of the copied record";
-        if (!m_upload.cutBackTo(kept)) {
+        if (!m_upload.cutBackTo(keptEnd)) {
             return uploadFailed();
         }
     }
@@ -49,15 +61,18 @@ bool RunOutput::goOn(const RunFolders& folders, int copiedRows) {
 bool RunOutput::writeProduct(const QString& id, const Product& product,
                              const QStringList& pictureExtensions) {
     const qint64 rowStart = m_upload.size();
-    const bool written =
-        m_options.outputFormat == app::OutputFormat::Paipai
-            ? WritePaipaiRow(m_upload, product.cells, product.titleFolderName, pictureExtensions)
-            : WriteTaobaoRow(m_upload, product.cells, m_options);
+    const bool written = paipai() ? WritePaipaiRow(m_upload, product.cells, product.titleFolderName,
+                                                   pictureExtensions)
+                                  : WriteTaobaoRow(m_upload, product.cells, m_options);
     if (!written) {
         static_cast<void>(m_upload.cutBackTo(rowStart)); // logged; the message names the file
         return uploadFailed();
     }
-    static_cast<void>(m_copied.writeLine(urls::UrlFileLine(id))); // logged when it fails
+    // The record and the rows stay in step: a run that goes on keeps as many rows as it names.
+    if (!m_copied.writeLine(urls::UrlFileLine(id))) {
+        static_cast<void>(m_upload.cutBackTo(rowStart)); // logged; the message names the record
+        return fail(m_copied.path(), m_copied.errorString());
+    }
     return true;
 }
 
@@ -87,17 +102,21 @@ bool RunOutput::openLists(const RunFolders& folders, urls::UrlFileWriter::Mode m
     }
     // Without the reasons the run still has everything it must keep; the log says why.
     static_cast<void>(m_reasons.open(folders.reasonsFile, mode));
-    // Without the record a stopped run cannot go on, but this run's files are whole.
-    static_cast<void>(m_copied.open(folders.copiedList, mode));
+    if (!m_copied.open(folders.copiedList, mode)) {
+        return fail(m_copied.path(), m_copied.errorString());
+    }
     m_csvPath = folders.csvPath;
     return true;
 }
 
 bool RunOutput::createUpload() {
-    const bool paipai = m_options.outputFormat == app::OutputFormat::Paipai;
     return (m_upload.create(m_csvPath) &&
-            (paipai ? WritePaipaiHeader(m_upload) : WriteTaobaoHeader(m_upload))) ||
+            (paipai() ? WritePaipaiHeader(m_upload) : WriteTaobaoHeader(m_upload))) ||
            uploadFailed();
+}
+
+bool RunOutput::paipai() const {
+    return m_options.outputFormat == app::OutputFormat::Paipai;
 }
 
 bool RunOutput::uploadFailed() {

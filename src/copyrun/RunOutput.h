@@ -10,6 +10,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <optional>
 
 namespace copyrun {
 
@@ -19,18 +20,21 @@ public:
     explicit RunOutput(const app::RunOptions& options) : m_options(options) {}
 
     /// Creates the failure list with its reasons, the copied record, and the upload file with its
-    /// byte order mark and header (so a run over an empty list leaves them too).
+    /// byte order mark and header (so a run over an empty list leaves them too). False when one
+    /// of them, the reasons aside, cannot be made.
     [[nodiscard]] bool create(const RunFolders& folders);
 
     /// Opens the files of an earlier run to append to; the upload file must exist. It keeps its
-    /// header and the first copiedRows whole rows, those of the copied record: a row torn when the
-    /// program was killed would merge with the next one, and a row whose product the record lacks
-    /// would be copied twice. A header that was never finished is written again, unless the
-    /// record counts copied rows: then the file is of the other format and the run does not go on.
-    [[nodiscard]] bool goOn(const RunFolders& folders, int copiedRows);
+    /// header and the first copiedRows whole rows, those the copied record names: a row torn when
+    /// the program was killed would merge with the next one, and a row whose product the record
+    /// lacks would be copied twice. A header torn by a kill is written again. False, with the
+    /// file left alone, when it is of another format, or holds rows while copiedRows is nothing
+    /// (the record could not be read).
+    [[nodiscard]] bool goOn(const RunFolders& folders, std::optional<int> copiedRows);
 
-    /// Writes the product's row and records it as copied; a row that cannot be written whole is
-    /// cut away again, so the file ends with its last whole row.
+    /// Writes the product's row and records it as copied; a row that cannot be written whole, or
+    /// whose record cannot be written, is cut away again, so the file ends with its last whole
+    /// recorded row.
     [[nodiscard]] bool writeProduct(const QString& id, const Product& product,
                                     const QStringList& pictureExtensions);
 
@@ -45,6 +49,7 @@ public:
 private:
     bool openLists(const RunFolders& folders, urls::UrlFileWriter::Mode mode);
     bool createUpload();
+    bool paipai() const;
     bool uploadFailed();
     bool failuresFailed();
     bool fail(const QString& path, const QString& reason);

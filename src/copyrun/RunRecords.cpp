@@ -7,7 +7,6 @@
 #include "web/TextMarkers.h"
 
 #include <limits>
-#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -15,14 +14,18 @@ namespace copyrun {
 
 EarlierRun ReadEarlierRun(const RunFolders& folders) {
     EarlierRun earlier;
-    const std::pair<QString, int*> records[] = {{folders.copiedList, &earlier.copied},
-                                                {folders.failureList, &earlier.failed}};
-    for (const auto& [path, count] : records) {
-        for (const QString& value : urls::ReadUrlFile(path, std::numeric_limits<int>::max()).kept) {
+    // Whether the file could be read; its products count as handled.
+    const auto read = [&earlier](const QString& path, int& count) {
+        const urls::UrlFileValues values = urls::ReadUrlFile(path, std::numeric_limits<int>::max());
+        for (const QString& value : values.kept) {
             earlier.handled.insert(urls::ItemIdOfUrlValue(value));
-            ++*count;
+            ++count;
         }
-    }
+        return values.read;
+    };
+    earlier.copiedRecordRead = read(folders.copiedList, earlier.copied);
+    // A failure list that cannot be read only means its products are tried again.
+    static_cast<void>(read(folders.failureList, earlier.failed));
     return earlier;
 }
 

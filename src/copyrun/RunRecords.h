@@ -17,6 +17,7 @@ struct EarlierRun {
     QSet<QString> handled;
     int copied = 0;
     int failed = 0;
+    bool copiedRecordRead = false; ///< false when the copied record could not be opened
 };
 
 /// What the copied record and the failure list of folders hold.

@@ -11,9 +11,6 @@ namespace copyrun {
 
 namespace {
 
-// "version 1.00", the field names and the captions.
-constexpr int HeaderLines = 3;
-
 struct Column {
     QString name;
     QString caption;
@@ -93,14 +90,18 @@ QString Quoted(const QString& text) {
 
 } // namespace
 
-bool WriteTaobaoHeader(UploadFile& file) {
+QString TaobaoHeader() {
     QStringList names;
     QStringList captions;
     for (const Column& column : Columns()) {
         names.append(column.name);
         captions.append(column.caption);
     }
-    return file.append(u"version 1.00\n"_s + JoinLine(names) + JoinLine(captions));
+    return u"version 1.00\n"_s + JoinLine(names) + JoinLine(captions);
+}
+
+bool WriteTaobaoHeader(UploadFile& file) {
+    return file.append(TaobaoHeader());
 }
 
 QStringList TaobaoRow(const ItemCells& cells, const app::RunOptions& options) {
@@ -185,15 +186,17 @@ bool WriteTaobaoRow(UploadFile& file, const ItemCells& cells, const app::RunOpti
     return file.append(JoinLine(written));
 }
 
-QList<qint64> TaobaoRowEnds(const QString& path) {
+std::optional<QList<qint64>> TaobaoRowEnds(const QString& path) {
     QList<qint64> ends;
-    int lines = 0;
-    const std::optional<qint64> end = ForEachUploadUnit(path, [&](char16_t unit, qint64 offset) {
-        if (unit == u'\n' && ++lines >= HeaderLines) {
+    const auto visit = [&](char16_t unit, qint64 offset) {
+        if (unit == u'\n') {
             ends.append(offset + 2);
         }
-    });
-    return end ? ends : QList<qint64>();
+    };
+    if (!ForEachUploadUnit(path, UploadHeaderEnd(TaobaoHeader()), visit)) {
+        return std::nullopt;
+    }
+    return ends;
 }
 
 } // namespace copyrun

@@ -7,15 +7,19 @@
 
 #include <QList>
 #include <QStringList>
+#include <optional>
 
 namespace copyrun {
 
 /// Cells in every line of the Taobao Assistant file.
 inline constexpr int TaobaoColumnCount = 58;
 
-/// Appends the header block ("version 1.00", the field names, the captions; each line ended by a
-/// line feed) in one piece. The file's create() has already written the byte order mark. False
-/// when the write fails (file.errorString() says why).
+/// The header block: "version 1.00", the field names, the captions; each line ended by a line
+/// feed.
+QString TaobaoHeader();
+
+/// Appends TaobaoHeader in one piece. The file's create() has already written the byte order
+/// mark. False when the write fails (file.errorString() says why).
 [[nodiscard]] bool WriteTaobaoHeader(UploadFile& file);
 
 /// The 58 cells of one product line, before the comma quoting of the file.
@@ -26,9 +30,9 @@ QStringList TaobaoRow(const ItemCells& cells, const app::RunOptions& options);
 [[nodiscard]] bool WriteTaobaoRow(UploadFile& file, const ItemCells& cells,
                                   const app::RunOptions& options);
 
-/// The byte offsets in the Taobao file at path where its header block and each whole product line
-/// after it end; a line without its line feed is not whole. Empty when the header block is not
-/// whole or the file cannot be read.
-QList<qint64> TaobaoRowEnds(const QString& path);
+/// The byte offsets in the Taobao file at path, which begins with its header block (see
+/// ReadUploadStart), where each whole product line ends; a line without its line feed is not
+/// whole. Nothing when the file cannot be read.
+std::optional<QList<qint64>> TaobaoRowEnds(const QString& path);
 
 } // namespace copyrun

@@ -43,13 +43,7 @@ bool UploadFile::append(const QString& text) {
     if (!m_file.isOpen()) {
         return fail(u"The file is not open."_s);
     }
-    // Unit by unit rather than through a codec: lone surrogates must reach the file unchanged.
-    QByteArray bytes;
-    bytes.reserve(text.size() * 2);
-    for (const QChar unit : text) {
-        bytes.append(char(unit.unicode() & 0xFF));
-        bytes.append(char(unit.unicode() >> 8));
-    }
+    const QByteArray bytes = UploadBytes(text);
     if (m_file.write(bytes) != bytes.size() || !m_file.flush()) {
         return fail(m_file.errorString());
     }
@@ -78,6 +72,34 @@ bool UploadFile::fail(const QString& reason) {
     m_error = reason.isEmpty() ? u"Unknown write error."_s : reason;
     qCWarning(lcCopyrun).noquote() << "could not write" << path() << "-" << m_error;
     return false;
+}
+
+QByteArray UploadBytes(const QString& text) {
+    // Unit by unit rather than through a codec: lone surrogates must reach the file unchanged.
+    QByteArray bytes;
+    bytes.reserve(text.size() * 2);
+    for (const QChar unit : text) {
+        bytes.append(char(unit.unicode() & 0xFF));
+        bytes.append(char(unit.unicode() >> 8));
+    }
+    return bytes;
+}
+
+UploadStart ReadUploadStart(const QString& path, const QString& header) {
+    const QByteArray expected = UploadBytes(QChar(0xFEFF) + header);
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        return UploadStart::Unreadable;
+    }
+    const QByteArray start = file.read(expected.size());
+    if (file.error() != QFileDevice::NoError) {
+        return UploadStart::Unreadable;
+    }
+    if (start == expected) {
+        return UploadStart::Header;
+    }
+    return file.atEnd() && expected.startsWith(start) ? UploadStart::PieceOfHeader
+                                                      : UploadStart::Other;
 }
 
 QString UploadCell(const QString& cell) {

@@ -49,17 +49,35 @@ private:
     QString m_error;
 };
 
-/// Reads the upload file at path piece by piece (a large file costs little memory) and calls
-/// visit(unit, offset) with each UTF-16 code unit after the byte order mark and the unit's byte
-/// offset in the file. Returns the byte offset after the last whole unit, or nothing when the file
-/// cannot be read.
+/// text's UTF-16 code units, little endian, as they are (lone surrogates too).
+QByteArray UploadBytes(const QString& text);
+
+/// How an upload file that a run goes on with begins.
+enum class UploadStart {
+    Header,        ///< with the byte order mark and the whole header
+    PieceOfHeader, ///< with nothing but a beginning of them: a run killed while it wrote them
+    Other,         ///< with anything else: another format, or not an upload file
+    Unreadable,
+};
+
+/// How the file at path begins, measured against the byte order mark and header.
+UploadStart ReadUploadStart(const QString& path, const QString& header);
+
+/// Where the byte order mark and header end in an upload file, in bytes.
+inline qint64 UploadHeaderEnd(const QString& header) {
+    return 2 * (1 + header.size());
+}
+
+/// Reads the upload file at path piece by piece from byte offset from (even; a large file costs
+/// little memory) and calls visit(unit, offset) with each UTF-16 code unit and its byte offset.
+/// Returns the byte offset after the last whole unit, or nothing when the file cannot be read.
 template <typename Visit>
-std::optional<qint64> ForEachUploadUnit(const QString& path, Visit&& visit) {
+std::optional<qint64> ForEachUploadUnit(const QString& path, qint64 from, Visit&& visit) {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly) || !file.seek(2)) {
+    if (!file.open(QIODevice::ReadOnly) || !file.seek(from)) {
         return std::nullopt;
     }
-    qint64 offset = 2;
+    qint64 offset = from;
     QByteArray pending;
     while (!file.atEnd()) {
         const QByteArray piece = file.read(64 * 1024);

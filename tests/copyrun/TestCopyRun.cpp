@@ -778,29 +778,77 @@ private Q_SLOTS:
         QCOMPARE(testing::ReadBytes(csv), whole);
     }
 
-    // Going on in the other format would throw away rows that the record counts as copied.
-    void goOnInTheOtherFormat_leavesTheFileAlone() {
+    // A run does not go on where the rows in the file cannot be matched with its record: a file
+    // of the other format, or a record that is gone. The file stays as it was.
+    void goOn_refusedWhereRowsCannotBeMatched_data() {
+        QTest::addColumn<app::OutputFormat>("stoppedIn");
+        QTest::addColumn<app::OutputFormat>("goesOnIn");
+        QTest::addColumn<bool>("recordRemoved");
+        QTest::addColumn<QString>("reason");
+        const auto taobao = app::OutputFormat::TaobaoAssistant;
+        const auto paipai = app::OutputFormat::Paipai;
+        const QString otherFormat = u"It is not an upload file of the chosen format."_s;
+        QTest::newRow("taobao file, paipai run") << taobao << paipai << false << otherFormat;
+        QTest::newRow("paipai file, taobao run") << paipai << taobao << false << otherFormat;
+        QTest::newRow("record gone")
+            << taobao << taobao << true << u"The record of the copied products cannot be read."_s;
+    }
+    void goOn_refusedWhereRowsCannotBeMatched() {
+        QFETCH(app::OutputFormat, stoppedIn);
+        QFETCH(app::OutputFormat, goesOnIn);
+        QFETCH(bool, recordRemoved);
+        QFETCH(QString, reason);
         const QList<QJsonObject> items = shopItems(ordinaryShop).mid(0, 2);
         QVERIFY(items.size() == 2);
-        const QString csv = m_folder.filePath(u"formats.csv"_s);
+        const QString csv = m_folder.filePath(u"refused.csv"_s);
+        const copyrun::RunFolders folders = copyrun::RunFoldersFor(csv);
         const auto copy = [&](app::OutputFormat format, bool goOn,
                               testing::RecordingFrontend& frontend) {
             urls::UrlList list;
             Fill(list, items);
-            copyrun::CopyRunSettings settings = SettingsFor(u"formats.csv"_s, format);
+            copyrun::CopyRunSettings settings = SettingsFor(u"refused.csv"_s, format);
             settings.goOn = goOn;
             return copyrun::CopyRun(list, settings, frontend);
         };
         testing::RecordingFrontend stopping;
         stopping.stopAfterSelections = 1;
-        QVERIFY(copy(app::OutputFormat::TaobaoAssistant, false, stopping).stopped);
-        const QByteArray taobao = testing::ReadBytes(csv);
+        QVERIFY(copy(stoppedIn, false, stopping).stopped);
+        const QByteArray stopped = testing::ReadBytes(csv);
+        if (recordRemoved) {
+            QVERIFY(QFile::remove(folders.copiedList));
+        }
 
         testing::RecordingFrontend goingOn;
-        QVERIFY(!copy(app::OutputFormat::Paipai, true, goingOn).started);
-        QCOMPARE(testing::ReadBytes(csv), taobao);
+        QVERIFY(!copy(goesOnIn, true, goingOn).started);
+        QCOMPARE(testing::ReadBytes(csv), stopped);
         QCOMPARE(goingOn.messages.size(), 1);
-        QVERIFY(goingOn.messages.first().contains(u"not an upload file of the chosen format"_s));
+        QVERIFY2(goingOn.messages.first().contains(reason), qPrintable(goingOn.messages.first()));
+    }
+
+    // A record that takes no line stops the run with the row of that product cut away, so the
+    // rows and the record stay in step for a run that goes on.
+    void copiedRecordFailing_stopsWithRowsAndRecordInStep() {
+        if (!QFileInfo::exists(u"/dev/full"_s)) {
+            QSKIP("needs /dev/full, a file every write to fails");
+        }
+        const QString csv = m_folder.filePath(u"unrecorded.csv"_s);
+        const copyrun::RunFolders folders = copyrun::RunFoldersFor(csv);
+        QVERIFY(QDir().mkpath(folders.pictureFolder));
+        QVERIFY(QFile::link(u"/dev/full"_s, folders.copiedList));
+        urls::UrlList list;
+        Fill(list, shopItems(ordinaryShop).mid(0, 2));
+        testing::RecordingFrontend frontend;
+        const copyrun::CopyRunSummary summary = copyrun::CopyRun(
+            list, SettingsFor(u"unrecorded.csv"_s, app::OutputFormat::TaobaoAssistant), frontend);
+
+        QVERIFY(summary.started && !summary.completed && !summary.stopped);
+        QCOMPARE(summary.copied, 0);
+        QCOMPARE(TaobaoLines(csv).size(), 3); // the header alone
+        QCOMPARE(summary.unhandled, 2);
+        QVERIFY2(frontend.messages.last().startsWith(
+                     u"无法写入%1（No space left on device），下载已停止。"_s.arg(
+                         QDir::toNativeSeparators(folders.copiedList))),
+                 qPrintable(frontend.messages.last()));
     }
 
     // JD's verification page stops the run at the product it answered for; nothing after it is

@@ -85,6 +85,7 @@ private Q_SLOTS:
         // The next click starts Quillory again and ends the updater.
         command1()->click();
         QVERIFY(!m_window->isVisible());
+        QTRY_VERIFY(QFile::exists(file(u"torvane-arguments.txt"_s)));
     }
 
     void refusedDownloadReplacesNothing_data() {

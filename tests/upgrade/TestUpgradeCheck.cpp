@@ -111,6 +111,9 @@ private Q_SLOTS:
         QCOMPARE(result, questions.isEmpty() ? CheckResult::HandedOver : CheckResult::Declined);
         QCOMPARE(QFile::exists(upgrade::UpdaterPath()), questions.isEmpty());
         QCOMPARE(testing::ReadBytes(file(u"tb.dat"_s)), record);
+        if (questions.isEmpty()) {
+            QTRY_VERIFY(QFile::exists(file(u"parvel-arguments.txt"_s)));
+        }
     }
 
     void missingRecordIsCreatedAndNothingAsked() {
@@ -121,6 +124,8 @@ private Q_SLOTS:
         QVERIFY(frontend.questions.isEmpty());
         QVERIFY(QFile::exists(file(u"tb.dat"_s)));
         QCOMPARE(QFileInfo(file(u"tb.dat"_s)).size(), 0);
+        // The updater was started, and has written down its arguments before the folder goes.
+        QTRY_VERIFY(QFile::exists(file(u"parvel-arguments.txt"_s)));
     }
 
     void signedUpdaterIsStoredAsSentAndStarted() {
