@@ -227,8 +227,10 @@ CopyRunSummary CopyRun(urls::UrlList& list, const CopyRunSettings& settings,
     } else if (summary.started) {
         ShowStop(summary, output, frontend);
     } else {
-        frontend.showMessage(
-            u"无法创建文件%1（%2），下载没有开始"_s.arg(output.failedPath(), output.failure()));
+        const QString notStarted = settings.goOn
+                                       ? u"无法接着上次的复制继续：%1（%2），下载没有开始"_s
+                                       : u"无法创建文件%1（%2），下载没有开始"_s;
+        frontend.showMessage(notStarted.arg(output.failedPath(), output.failure()));
     }
     return summary;
 }

@@ -31,18 +31,18 @@ bool RunOutput::goOn(const RunFolders& folders, std::optional<int> copiedRows) {
     case UploadStart::PieceOfHeader:
         return createUpload();
     case UploadStart::Other:
-        return fail(m_csvPath, u"It is not an upload file of the chosen format."_s);
+        return fail(m_csvPath, u"它不是所选格式的上传文件"_s);
     case UploadStart::Unreadable:
-        return fail(m_csvPath, u"It cannot be read."_s);
+        return fail(m_csvPath, u"无法读取"_s);
     }
     const std::optional<QList<qint64>> rowEnds =
         paipai() ? PaipaiRowEnds(m_csvPath) : TaobaoRowEnds(m_csvPath);
     if (!rowEnds) {
-        return fail(m_csvPath, u"It cannot be read."_s);
+        return fail(m_csvPath, u"无法读取"_s);
     }
     // Without the record the rows cannot be told from those a kill left behind.
     if (!copiedRows && !rowEnds->isEmpty()) {
-        return fail(m_copied.path(), u"The record of the copied products cannot be read."_s);
+        return fail(m_copied.path(), u"已复制商品的记录无法读取"_s);
     }
     // The record never names more rows than the file holds, unless it was changed by hand: then
     // every whole row stays.

@@ -787,11 +787,11 @@ private Q_SLOTS:
         QTest::addColumn<QString>("reason");
         const auto taobao = app::OutputFormat::TaobaoAssistant;
         const auto paipai = app::OutputFormat::Paipai;
-        const QString otherFormat = u"It is not an upload file of the chosen format."_s;
+        const QString otherFormat = u"refused.csv（它不是所选格式的上传文件），下载没有开始"_s;
         QTest::newRow("taobao file, paipai run") << taobao << paipai << false << otherFormat;
         QTest::newRow("paipai file, taobao run") << paipai << taobao << false << otherFormat;
         QTest::newRow("record gone")
-            << taobao << taobao << true << u"The record of the copied products cannot be read."_s;
+            << taobao << taobao << true << u"（已复制商品的记录无法读取），下载没有开始"_s;
     }
     void goOn_refusedWhereRowsCannotBeMatched() {
         QFETCH(app::OutputFormat, stoppedIn);
@@ -822,7 +822,9 @@ private Q_SLOTS:
         QVERIFY(!copy(goesOnIn, true, goingOn).started);
         QCOMPARE(testing::ReadBytes(csv), stopped);
         QCOMPARE(goingOn.messages.size(), 1);
-        QVERIFY2(goingOn.messages.first().contains(reason), qPrintable(goingOn.messages.first()));
+        QVERIFY2(goingOn.messages.first().startsWith(u"无法接着上次的复制继续："_s) &&
+                     goingOn.messages.first().endsWith(reason),
+                 qPrintable(goingOn.messages.first()));
     }
 
     // A record that takes no line stops the run with the row of that product cut away, so the
