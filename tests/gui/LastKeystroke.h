@@ -14,3 +14,16 @@ inline QStringList MessagesOfLastKeystroke(QLineEdit* field, const QString& type
     QTest::keyClick(field, typed.back().toLatin1());
     return gui::TestAnswers().messages;
 }
+
+/// A check while typing as the user meets it: the keystroke that leaves typed in field brings
+/// message (none when empty), the text stays as typed, and a refused text keeps the focus in
+/// field within window.
+inline void VerifyCheckWhileTyping(QWidget* window, QLineEdit* field, const QString& typed,
+                                   const QString& message) {
+    QCOMPARE(MessagesOfLastKeystroke(field, typed),
+             message.isEmpty() ? QStringList() : QStringList{message});
+    QCOMPARE(field->text(), typed);
+    if (!message.isEmpty()) {
+        QCOMPARE(window->focusWidget(), field);
+    }
+}

@@ -231,13 +231,7 @@ private Q_SLOTS:
         QFETCH(QString, box);
         QFETCH(QString, typed);
         QFETCH(QString, message);
-        auto* field = control<QLineEdit>(box);
-        QCOMPARE(MessagesOfLastKeystroke(field, typed),
-                 message.isEmpty() ? QStringList() : QStringList{message});
-        QCOMPARE(field->text(), typed);
-        if (!message.isEmpty()) {
-            QCOMPARE(m_window->focusWidget(), field);
-        }
+        VerifyCheckWhileTyping(m_window.get(), control<QLineEdit>(box), typed, message);
     }
 
     void modeBoxPutsItsPrompt_data() {

@@ -207,13 +207,7 @@ private Q_SLOTS:
         QFETCH(QString, typed);
         QFETCH(QString, message);
         gui::WatermarkWindow* window = openWatermarkWindow();
-        auto* field = control<QLineEdit>(window, box);
-        QCOMPARE(MessagesOfLastKeystroke(field, typed),
-                 message.isEmpty() ? QStringList() : QStringList{message});
-        QCOMPARE(field->text(), typed);
-        if (!message.isEmpty()) {
-            QCOMPARE(window->focusWidget(), field);
-        }
+        VerifyCheckWhileTyping(window, control<QLineEdit>(window, box), typed, message);
     }
 
     // Deleting the old value to type a new one shows the message once.

@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QString>
 #include <QStringList>
+#include <QTest>
 
 namespace testing {
 
@@ -24,6 +25,14 @@ inline QByteArray SandboxPublicKey() {
 /// Makes this process, and the programs it starts, take downloads signed with the test key.
 inline void TrustSandboxKey() {
     qputenv("QUILLORY_RELEASE_KEY", SandboxPublicKey());
+}
+
+/// Rows of the sandbox's program downloads that no program may take, in a column "downloads".
+inline void AddRefusedDownloadRows() {
+    QTest::addColumn<QString>("downloads");
+    QTest::newRow("tampered") << QStringLiteral("tampered");
+    QTest::newRow("unsigned") << QStringLiteral("unsigned");
+    QTest::newRow("older release served as the announced one") << QStringLiteral("older");
 }
 
 /// A sandbox without shops that announces version announced and serves its program downloads as

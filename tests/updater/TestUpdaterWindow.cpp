@@ -88,12 +88,7 @@ private Q_SLOTS:
         QTRY_VERIFY(QFile::exists(file(u"torvane-arguments.txt"_s)));
     }
 
-    void refusedDownloadReplacesNothing_data() {
-        QTest::addColumn<QString>("downloads");
-        QTest::newRow("tampered") << u"tampered"_s;
-        QTest::newRow("unsigned") << u"unsigned"_s;
-        QTest::newRow("older release served as the announced one") << u"older"_s;
-    }
+    void refusedDownloadReplacesNothing_data() { testing::AddRefusedDownloadRows(); }
     void refusedDownloadReplacesNothing() {
         QFETCH(QString, downloads);
         const testing::SandboxServer sandbox(testing::UpgradeSandboxOptions(u"2.3"_s, downloads));

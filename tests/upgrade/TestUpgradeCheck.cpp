@@ -146,12 +146,7 @@ private Q_SLOTS:
                  (QStringList{updater.fileName(), u"parvel-arguments.txt"_s}));
     }
 
-    void refusedUpdaterStoresNothing_data() {
-        QTest::addColumn<QString>("downloads");
-        QTest::newRow("tampered") << u"tampered"_s;
-        QTest::newRow("unsigned") << u"unsigned"_s;
-        QTest::newRow("older release served as the announced one") << u"older"_s;
-    }
+    void refusedUpdaterStoresNothing_data() { testing::AddRefusedDownloadRows(); }
     void refusedUpdaterStoresNothing() {
         QFETCH(QString, downloads);
         const testing::SandboxServer sandbox(testing::UpgradeSandboxOptions(u"2.3"_s, downloads));
