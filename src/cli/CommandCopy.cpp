@@ -159,6 +159,18 @@ CopyCommandLine ReadCopyCommandLine(const QCommandLineParser& parser) {
     return line;
 }
 
+// Why a run stopped before its end, as the start of the line that says how to go on.
+QString StopCause(const copyrun::CopyRunSummary& summary) {
+    if (summary.blocked) {
+        return u"JD asks for a login or a verification code: wait a while, then"_s;
+    }
+    if (summary.unreachable) {
+        return u"%1 item pages in a row got no answer, the network or JD cannot be reached: "
+               u"check the network, then"_s.arg(copyrun::UnansweredProductsToStop);
+    }
+    return u"stopped;"_s;
+}
+
 int RunCopy(const QCommandLineParser& parser) {
     const CopyCommandLine line = ReadCopyCommandLine(parser);
     if (!line.problem.isEmpty()) {
@@ -213,9 +225,7 @@ int RunCopy(const QCommandLineParser& parser) {
         Out() << u", not handled: "_s << summary.unhandled;
         if (summary.stopped) {
             Out() << u"\nremaining: "_s << summary.folders.remainingList;
-            Out() << (summary.blocked ? u"\nJD asks for a login or a verification code: wait a "
-                                        u"while, then go on with the same command and --resume"_s
-                                      : u"\nstopped; go on with the same command and --resume"_s);
+            Out() << u'\n' << StopCause(summary) << u" go on with the same command and --resume"_s;
         }
     }
     Out() << u'\n';

@@ -75,9 +75,11 @@ public:
         : m_settings(settings), m_pictures(pictures), m_output(output), m_summary(summary),
           m_frontend(frontend) {}
 
-    /// Copies entry, whose progress text is entryProgress; false when a write failed or JD
-    /// blocked the run (then blocked() is true and the entry is not handled).
-    bool copy(const QString& entry, const QString& entryProgress) {
+    /// Copies entry number index, whose progress text is entryProgress; false when a write
+    /// failed, JD blocked the run or could not be reached (then blocked() or unreachable() is
+    /// true and the entry is not handled). A product whose item page got no answer waits
+    /// (firstUnanswered()) until an item page answers, when it is listed as failed.
+    bool copy(int index, const QString& entry, const QString& entryProgress) {
         const app::RunOptions& options = m_settings.options;
         // The product's reads that do not wait for each other go out together; with one
         // connection every request waits for the one before.
@@ -95,6 +97,14 @@ public:
         if (item::IsVerificationPage(product.page)) {
             // Every later item page would be the same: the products wait for another run.
             m_blocked = true;
+            return false;
+        }
+        if (web::IsUnanswered(product.pageShortfall)) {
+            m_unanswered.append({index, entry, FailureReason(product)});
+            m_unreachable = m_unanswered.size() >= UnansweredProductsToStop;
+            return !m_unreachable;
+        }
+        if (!listUnanswered()) {
             return false;
         }
         const QStringList descriptionPictures =
@@ -127,11 +137,7 @@ public:
                                                      product.titleFolderName, description));
         }
         if (const QString reason = FailureReason(product); !reason.isEmpty()) {
-            m_frontend.reportFailure(entry, reason);
-            // Failed means its address is in the failure list.
-            const bool listed = m_output.writeFailure(sources.id, reason);
-            m_summary.failed += listed ? 1 : 0;
-            return listed;
+            return listFailure(entry, reason);
         }
         // Copied means its line is in the upload file.
         const bool written = m_output.writeProduct(sources.id, product, pictureExtensions);
@@ -139,15 +145,52 @@ public:
         return written;
     }
 
+    /// Lists the products waiting since their item page got no answer as failed, once a later
+    /// item page has answered or the run has reached its end; false when a write failed (the
+    /// products not listed still wait).
+    bool listUnanswered() {
+        while (!m_unanswered.isEmpty()) {
+            const Unanswered& first = m_unanswered.first();
+            if (!listFailure(first.entry, first.reason)) {
+                return false;
+            }
+            m_unanswered.removeFirst();
+        }
+        return true;
+    }
+
+    /// The entry number of the first product still waiting after an item page without answer.
+    std::optional<int> firstUnanswered() const {
+        return m_unanswered.isEmpty() ? std::nullopt
+                                      : std::optional<int>(m_unanswered.first().index);
+    }
+
     bool blocked() const { return m_blocked; }
+    bool unreachable() const { return m_unreachable; }
 
 private:
+    struct Unanswered {
+        int index;
+        QString entry;
+        QString reason;
+    };
+
+    // Failed means its address is in the failure list.
+    bool listFailure(const QString& entry, const QString& reason) {
+        m_frontend.reportFailure(entry, reason);
+        const bool listed = m_output.writeFailure(urls::EntryId(entry), reason);
+        m_summary.failed += listed ? 1 : 0;
+        return listed;
+    }
+
     const CopyRunSettings& m_settings;
     const PictureRun& m_pictures;
     RunOutput& m_output;
     CopyRunSummary& m_summary;
     app::Frontend& m_frontend;
+    QList<Unanswered> m_unanswered; ///< the item pages in a row that got no answer
     bool m_blocked = false;
+    bool m_unreachable = false;
 };
 
 } // namespace
@@ -199,19 +242,27 @@ CopyRunSummary CopyRun(urls::UrlList& list, const CopyRunSettings& settings,
                 u"共%1件商品，正在下载第%2件商品"_s.arg(summary.total).arg(next + 1);
             frontend.setProgress(entryProgress);
             frontend.setProgressCount(next, summary.total);
-            if (!product.copy(entry, entryProgress)) {
+            if (!product.copy(next, entry, entryProgress)) {
                 summary.blocked = product.blocked();
-                summary.stopped = summary.blocked;
+                summary.unreachable = product.unreachable();
+                summary.stopped = summary.blocked || summary.unreachable;
                 break;
             }
             summary.stopped = frontend.stopRequested();
         }
+        // Item pages without an answer at the end of the list were the products' own fault;
+        // after a stop they wait for the next run with the products after them.
+        if (next == summary.total && !summary.stopped) {
+            static_cast<void>(product.listUnanswered()); // those not listed are handled below
+        }
+        next = product.firstUnanswered().value_or(next);
         const QStringList unhandled = UnhandledIds(list, next, earlier);
         summary.completed = unhandled.isEmpty();
-        if (!summary.completed) {
-            if (summary.stopped) {
-                ListAfterStop(unhandled, summary.folders, summary);
-            } else {
+        if (summary.stopped && !summary.completed) {
+            ListAfterStop(unhandled, summary.folders, summary);
+        } else {
+            ForgetRemaining(summary.folders);
+            if (!summary.completed) {
                 ListAfterFailedWrite(unhandled, output, summary);
             }
         }

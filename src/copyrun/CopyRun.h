@@ -18,6 +18,11 @@ namespace copyrun {
 /// Qt's client opens at most six connections to one server (or proxy): more would only queue.
 inline constexpr int MaxConnections = 6;
 
+/// Products in a row whose item page got no answer at all that stop a run: the network or JD is
+/// out of reach. One dead product is the product's own fault and fails alone, and a shop may
+/// hold two side by side; so many in a row are the network's.
+inline constexpr int UnansweredProductsToStop = 5;
+
 /// Everything a run reads besides the list: the options as they stand when it starts, the
 /// vendor's parameters, the API key pair and the two settings windows' values.
 struct CopyRunSettings {
@@ -41,8 +46,10 @@ struct CopyRunSettings {
 struct CopyRunSummary {
     bool started = false;   ///< false when the path was refused or a file could not be created
     bool completed = false; ///< every entry was handled (no write failed, no stop)
-    bool stopped = false;   ///< the user stopped the run after a product, or JD blocked it
-    bool blocked = false;   ///< JD answered with its login or verification page
+    /// the user stopped the run after a product, JD blocked it or could not be reached
+    bool stopped = false;
+    bool blocked = false;     ///< JD answered with its login or verification page
+    bool unreachable = false; ///< UnansweredProductsToStop item pages in a row got no answer
     int total = 0;
     int copied = 0; ///< rows in the upload file
     int failed = 0; ///< addresses in the failure list of products that failed
@@ -61,9 +68,12 @@ struct CopyRunSummary {
 /// every finished product. A write that fails stops the run: the upload file ends with its last
 /// whole row and the products not handled go to the failure list. The user may stop the run
 /// after any product (Frontend::stopRequested), and the run stops by itself when JD answers with
-/// its login or verification page; the products not handled then go to the remaining list, and a
-/// run with goOn set carries on where it stopped. Copied and failed count the whole
-/// run, the earlier one included.
+/// its login or verification page or UnansweredProductsToStop item pages in a row get no answer
+/// at all; the products not handled (those without an answer included) then go to the remaining
+/// list, and a run with goOn set carries on where it stopped. A run that handles every product
+/// removes the remaining list. An item page without an answer that is not followed by enough
+/// others is a failure like any other. Copied and failed count the whole run, the earlier one
+/// included.
 CopyRunSummary CopyRun(urls::UrlList& list, const CopyRunSettings& settings,
                        app::Frontend& frontend);
 

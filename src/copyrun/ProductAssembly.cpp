@@ -222,6 +222,11 @@ Product ReadProductContent(const ProductSources& sources) {
         web::FetchEarly(product.propertiesRequest, web::WaitMode::Long);
     }
     product.page = FetchItemPage(sources.id, &product.pageShortfall);
+    // Without its page nothing of the product can be found, and a network that is gone would
+    // only keep every later read waiting too.
+    if (web::IsUnanswered(product.pageShortfall)) {
+        return product;
+    }
     // Nothing more goes to JD once it asks for a login.
     if (sendsEarly && !item::IsVerificationPage(product.page)) {
         web::FetchEarly(DescriptionAddress(product.page, sources.vendor.slots),
@@ -282,9 +287,13 @@ QString FailureReason(const Product& product) {
     if (IsCopied(cells)) {
         return {};
     }
+    // The first page that failed, in the order they are read: the item page before the title
+    // (which the list may already know) and the description.
+    if (const QString words = ShortfallWords(product.pageShortfall); !words.isEmpty()) {
+        return u"商品页"_s + words;
+    }
     if (web::TrimBlanks(cells.title).isEmpty()) {
-        const QString words = ShortfallWords(product.pageShortfall);
-        return words.isEmpty() ? u"商品页上没有找到商品标题"_s : u"商品页"_s + words;
+        return u"商品页上没有找到商品标题"_s;
     }
     const QString description = web::TrimBlanks(cells.description);
     if (description.size() <= 2) {

@@ -104,7 +104,8 @@ void ReadDescription(const ProductSources& sources, Product& product);
 /// ReadDescription. While the thread has a web::EarlyGets, the requests that do not depend on
 /// each other go out together: the marker page and the item-property query with the item page,
 /// the description, location and price pages as soon as the item page is read (unless it is the
-/// verification page). The values read are the same either way.
+/// verification page). The values read are the same either way. An item page that got no answer
+/// at all (web::IsUnanswered) ends the reading there.
 Product ReadProductContent(const ProductSources& sources);
 
 /// What follows the pictures and the description's last clean-up (the tags with the picture host

@@ -14,6 +14,9 @@ void ShowStop(const CopyRunSummary& summary, const RunOutput& output, app::Front
     QString stopped = u"下载已停止。"_s;
     if (summary.blocked) {
         stopped = u"京东要求登录或输入验证码，下载已停止，请过一段时间再继续下载。"_s;
+    } else if (summary.unreachable) {
+        stopped = u"连续%1个商品的页面没有回应，网络或京东无法连接，下载已停止。请检查网络，"
+                  u"稍后再继续下载。"_s.arg(UnansweredProductsToStop);
     } else if (!summary.stopped) {
         stopped = u"无法写入%1（%2），下载已停止。"_s.arg(output.failedPath(), output.failure());
     }

@@ -2,10 +2,12 @@
 // handled, and the lists they go to when a run stops.
 #include "copyrun/RunRecords.h"
 
+#include "copyrun/Log.h"
 #include "urls/UrlEntry.h"
 #include "urls/UrlFile.h"
 #include "web/TextMarkers.h"
 
+#include <QFile>
 #include <limits>
 
 using namespace Qt::StringLiterals;
@@ -53,7 +55,18 @@ void ListAfterStop(const QStringList& ids, const RunFolders& folders, CopyRunSum
     for (const QString& id : ids) {
         lines.append(urls::UrlFileLine(id));
     }
-    summary.unlisted = urls::WriteUrlFile(folders.remainingList, lines) ? 0 : summary.unhandled;
+    if (!urls::WriteUrlFile(folders.remainingList, lines)) {
+        summary.unlisted = summary.unhandled;
+        ForgetRemaining(folders);
+    }
+}
+
+void ForgetRemaining(const RunFolders& folders) {
+    QFile list(folders.remainingList);
+    if (list.exists() && !list.remove()) {
+        qCWarning(lcCopyrun).noquote()
+            << "could not remove" << list.fileName() << "-" << list.errorString();
+    }
 }
 
 } // namespace copyrun

@@ -30,8 +30,13 @@ QStringList UnhandledIds(const urls::UrlList& list, int next, const EarlierRun& 
 /// nothing the user asked for is lost.
 void ListAfterFailedWrite(const QStringList& ids, RunOutput& output, CopyRunSummary& summary);
 
-/// The user (or JD) stopped the run: the products not handled go to the remaining list, which
-/// the run that goes on leaves alone.
+/// The user stopped the run, or JD blocked it or could not be reached: the products not handled
+/// go to the remaining list, in place of what it held (which goes when the list cannot be
+/// written).
 void ListAfterStop(const QStringList& ids, const RunFolders& folders, CopyRunSummary& summary);
+
+/// The run left nothing for the remaining list: the list of an earlier stop goes, so that it is
+/// not imported and its products copied twice.
+void ForgetRemaining(const RunFolders& folders);
 
 } // namespace copyrun

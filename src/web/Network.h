@@ -48,6 +48,12 @@ bool IsHttpAddress(const QUrl& url);
 /// Why a request brought nothing to read.
 enum class Shortfall { None, NoAnswer, ConnectionFailed, EmptyAnswer, TooLarge, NotHttp };
 
+/// Whether nothing came back at all: no answer within both waits, or a connection refused, to an
+/// unknown host, or closed before the whole answer came.
+inline bool IsUnanswered(Shortfall shortfall) {
+    return shortfall == Shortfall::NoAnswer || shortfall == Shortfall::ConnectionFailed;
+}
+
 /// One GET attempt waited for in a local event loop, so the window keeps painting. An address
 /// that is not http, a redirect to one, or an answer above MaxAnswerBytes ends the attempt with a
 /// transport error.

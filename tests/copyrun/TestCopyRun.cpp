@@ -707,14 +707,23 @@ private Q_SLOTS:
         QCOMPARE(stopping.messages, QStringList{u"下载已停止。未处理的2个商品网址已写入未处理的商品"
                                                 u"网址.txt，可用‘导入网址’重新导入"_s});
 
+        // A run that goes on and stops again lists what is still not handled.
+        testing::RecordingFrontend stoppingAgain;
+        const copyrun::CopyRunSummary stoppedAgain = copy(true, 1, stoppingAgain);
+        QVERIFY(stoppedAgain.stopped);
+        QCOMPARE(stoppedAgain.unhandled, 1);
+        QCOMPARE(testing::ReadBytes(folders.remainingList),
+                 web::ToGbk(FailureLine(items.at(3)[u"id"_s].toString()) + u"\r\n"_s));
+
         testing::RecordingFrontend goingOn;
         const copyrun::CopyRunSummary whole = copy(true, -1, goingOn);
         QVERIFY(whole.completed);
-        QCOMPARE(goingOn.selections, (QList<int>{2, 3}));
+        QCOMPARE(goingOn.selections, QList<int>{3});
         QCOMPARE(whole.copied, 3);
         QCOMPARE(whole.failed, 1);
         QCOMPARE(testing::ReadBytes(csv), upload);
         QCOMPARE(testing::ReadBytes(folders.failureList), failures);
+        QVERIFY(!QFileInfo::exists(folders.remainingList));
         QCOMPARE(goingOn.progress.last(), u"下载完成,共下载4个，成功下载3个，下载失败1个"_s);
     }
 
@@ -882,6 +891,82 @@ private Q_SLOTS:
         QCOMPARE(frontend.messages.size(), 1);
         QVERIFY2(frontend.messages.first().startsWith(u"京东要求登录或输入验证码，下载已停止"_s),
                  qPrintable(frontend.messages.first()));
+    }
+
+    // Item pages that get no answer at all, product after product, stop the run as a lost network:
+    // the products of the outage wait in the remaining list with those after them, and going on
+    // once the network is back copies them.
+    void lostNetwork_stopsAndGoingOnCopiesTheOutage() {
+        const int outageStart = 2;
+        const qsizetype count = outageStart + copyrun::UnansweredProductsToStop + 1;
+        QList<QJsonObject> items;
+        for (const QJsonObject& item : shopItems(ordinaryShop)) {
+            if (items.size() < count && item[u"failureReason"_s].toString().isEmpty()) {
+                items.append(item);
+            }
+        }
+        QCOMPARE(items.size(), count);
+        const QString csv = m_folder.filePath(u"lost-network.csv"_s);
+        const copyrun::RunFolders folders = copyrun::RunFoldersFor(csv);
+        const auto copy = [&](bool goOn, testing::RecordingFrontend& frontend) {
+            urls::UrlList list;
+            Fill(list, items);
+            copyrun::CopyRunSettings settings =
+                SettingsFor(u"lost-network.csv"_s, app::OutputFormat::TaobaoAssistant);
+            settings.goOn = goOn;
+            return copyrun::CopyRun(list, settings, frontend);
+        };
+
+        // The market goes away as the run reaches the product where the outage starts; its port
+        // then refuses every connection.
+        class LosingNetwork : public testing::RecordingFrontend {
+        public:
+            int lossAt = -1;
+            std::unique_ptr<testing::SandboxServer> market;
+            void selectEntry(int index) override {
+                RecordingFrontend::selectEntry(index);
+                if (index == lossAt && market) {
+                    const QString address = market->proxyAddress();
+                    market.reset();
+                    web::UseProxy(QUrl(address));
+                }
+            }
+        };
+        LosingNetwork losing;
+        losing.lossAt = outageStart;
+        losing.market = std::make_unique<testing::SandboxServer>();
+        QVERIFY(losing.market->started());
+        const copyrun::CopyRunSummary stopped = copy(false, losing);
+        web::UseProxy(QUrl(m_sandbox->proxyAddress()));
+
+        QVERIFY(stopped.started && stopped.stopped && stopped.unreachable && !stopped.completed);
+        QCOMPARE(stopped.copied, outageStart);
+        QCOMPARE(stopped.failed, 0);
+        QCOMPARE(stopped.unhandled, items.size() - outageStart);
+        QCOMPARE(losing.failures, QStringList());
+        QCOMPARE(losing.selections.size(), items.size() - 1); // the last one was never tried
+        QStringList remaining;
+        for (const QJsonObject& item : items.mid(outageStart)) {
+            remaining.append(FailureLine(item[u"id"_s].toString()) + u"\r\n"_s);
+        }
+        QCOMPARE(testing::ReadBytes(folders.remainingList), web::ToGbk(remaining.join(QString())));
+        QCOMPARE(testing::ReadBytes(folders.failureList), QByteArray());
+        QCOMPARE(
+            losing.messages,
+            QStringList{u"连续%1个商品的页面没有回应，网络或京东无法连接，下载已停止。请检查"
+                        u"网络，稍后再继续下载。未处理的%2个商品网址已写入未处理的商品网址"
+                        u".txt，可用‘导入网址’重新导入"_s.arg(copyrun::UnansweredProductsToStop)
+                            .arg(stopped.unhandled)});
+
+        testing::RecordingFrontend goingOn;
+        const copyrun::CopyRunSummary whole = copy(true, goingOn);
+        QVERIFY(whole.completed);
+        QCOMPARE(whole.copied, items.size());
+        QCOMPARE(whole.failed, 0);
+        QCOMPARE(goingOn.selections.first(), outageStart);
+        QCOMPARE(TaobaoLines(csv).size(), 3 + items.size());
+        QVERIFY(!QFileInfo::exists(folders.remainingList));
+        QCOMPARE(goingOn.messages, QStringList{u"下载完成。"_s});
     }
 
     // Pictures and page reads in parallel write what one request after the other writes, failing

@@ -447,6 +447,44 @@ private Q_SLOTS:
         cells.price = price;
         QCOMPARE(copyrun::IsCopied(cells), copied);
     }
+
+    // The reason names the first page that failed in the order they are read, even where the
+    // list already knew the title.
+    void failureReason_data() {
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<web::Shortfall>("pageShortfall");
+        QTest::addColumn<QString>("description");
+        QTest::addColumn<web::Shortfall>("descriptionShortfall");
+        QTest::addColumn<QString>("reason");
+        const auto none = web::Shortfall::None;
+        const auto closed = web::Shortfall::ConnectionFailed;
+        QTest::newRow("copied") << u"t"_s << none << u"abc"_s << none << QString();
+        QTest::newRow("item page closed, title from the list")
+            << u"t"_s << closed << QString() << closed << u"商品页连接中断，没有收到完整的回答"_s;
+        QTest::newRow("item page never answered")
+            << QString() << web::Shortfall::NoAnswer << QString() << closed
+            << u"商品页两次都没有回应"_s;
+        QTest::newRow("page without title")
+            << QString() << none << QString() << closed << u"商品页上没有找到商品标题"_s;
+        QTest::newRow("description page closed")
+            << u"t"_s << none << QString() << closed << u"描述页连接中断，没有收到完整的回答"_s;
+        QTest::newRow("short description")
+            << u"t"_s << none << u"ab"_s << none << u"描述只有2个字符"_s;
+    }
+    void failureReason() {
+        QFETCH(QString, title);
+        QFETCH(web::Shortfall, pageShortfall);
+        QFETCH(QString, description);
+        QFETCH(web::Shortfall, descriptionShortfall);
+        QFETCH(QString, reason);
+        copyrun::Product product;
+        product.cells.title = title;
+        product.cells.description = description;
+        product.cells.price = u"1"_s;
+        product.pageShortfall = pageShortfall;
+        product.descriptionShortfall = descriptionShortfall;
+        QCOMPARE(copyrun::FailureReason(product), reason);
+    }
 };
 
 QTEST_GUILESS_MAIN(TestProductAssembly)
