@@ -3,6 +3,7 @@
 #include "gui/JsCaption.h"
 
 #include "gui/OnTopSwitch.h"
+#include "gui/PlainCaption.h"
 
 #include <QApplication>
 #include <QMouseEvent>
@@ -41,8 +42,7 @@ void JsCaption::setPath(const QString& path) {
 void JsCaption::setSkin(const QString& path, const skin::Skin& skin) {
     m_path = path;
     m_skin = skin;
-    const QImage left = m_skin.picture(u"TOPLEFT"_s);
-    setFixedHeight(left.isNull() ? kUnskinnedHeight : left.height());
+    setFixedHeight(plain() ? kUnskinnedHeight : m_skin.picture(u"TOPLEFT"_s).height());
     applySkinColours();
     update();
 }
@@ -136,16 +136,27 @@ void JsCaption::maximiseFrom(const QRect& normal) {
     window()->setGeometry(*filled);
 }
 
+bool JsCaption::plain() const {
+    return m_skin.picture(u"TOPLEFT"_s).isNull();
+}
+
 skin::CaptionMetrics JsCaption::metrics() const {
     skin::CaptionMetrics metrics;
-    metrics.fromRight = m_skin.number(u"FROMRIGHT"_s);
-    metrics.fromTop = m_skin.number(u"FROMTOP"_s);
-    metrics.iconSpace = m_skin.number(u"ICONSPACE"_s);
+    if (plain()) {
+        metrics.fromRight = kPlainFromRight;
+        metrics.fromTop = kPlainFromTop;
+        metrics.iconSpace = kPlainIconSpace;
+    } else {
+        metrics.fromRight = m_skin.number(u"FROMRIGHT"_s);
+        metrics.fromTop = m_skin.number(u"FROMTOP"_s);
+        metrics.iconSpace = m_skin.number(u"ICONSPACE"_s);
+    }
     const bool maximised = maximisedByBar();
+    // A button the skin has no picture for is drawn plain.
     auto size = [&](CaptionButton button) {
-        return m_skin
-            .picture(skin::ButtonPicture(button, skin::ButtonLook::Normal, maximised, m_onTop))
-            .size();
+        const QImage picture = m_skin.picture(
+            skin::ButtonPicture(button, skin::ButtonLook::Normal, maximised, m_onTop));
+        return picture.isNull() ? kPlainButtonSize : picture.size();
     };
     metrics.close = size(CaptionButton::Close);
     if (barState() != skin::BarState::Minimised) {
@@ -176,6 +187,11 @@ skin::ButtonLook JsCaption::lookOf(CaptionButton button) const {
 
 void JsCaption::paintEvent(QPaintEvent*) {
     QPainter painter(this);
+    // Without pictures the bar is its back colour, on which the title reads in its fore colour.
+    const PlainColours plainColours{m_backColor, m_foreColor};
+    if (plain()) {
+        painter.fillRect(rect(), plainColours.ground);
+    }
     const QImage middle = m_skin.picture(u"TOPMID"_s);
     if (!middle.isNull()) {
         painter.fillRect(QRect(0, 0, width(), middle.height()), QBrush(middle));
@@ -194,20 +210,33 @@ void JsCaption::paintEvent(QPaintEvent*) {
     }
     for (CaptionButton button : allButtons) {
         const QRect place = buttonRect(button);
-        if (!place.isEmpty()) {
-            painter.drawImage(place.topLeft(),
-                              m_skin.picture(skin::ButtonPicture(button, lookOf(button),
-                                                                 maximisedByBar(), m_onTop)));
+        if (place.isEmpty()) {
+            continue;
+        }
+        const skin::ButtonLook look = lookOf(button);
+        const QImage picture =
+            m_skin.picture(skin::ButtonPicture(button, look, maximisedByBar(), m_onTop));
+        if (picture.isNull()) {
+            DrawPlainButton(painter, place, button, look, maximisedByBar(), m_onTop, plainColours);
+        } else {
+            painter.drawImage(place.topLeft(), picture);
         }
     }
 
     painter.setFont(font());
     const QString title = window()->windowTitle();
-    const int flags = Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine;
-    painter.setPen(m_backColor);
-    painter.drawText(QRect(xOffset + 16, yOffset - 1, width(), height()), flags, title);
-    painter.setPen(m_foreColor);
-    painter.drawText(QRect(xOffset + 17, yOffset, width(), height()), flags, title);
+    if (plain()) {
+        painter.setPen(m_foreColor);
+        painter.drawText(QRect(xOffset + 17, 0, width(), height()),
+                         Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, title);
+    } else {
+        // The back colour shadows the title on the skin's pictures.
+        const int flags = Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine;
+        painter.setPen(m_backColor);
+        painter.drawText(QRect(xOffset + 16, yOffset - 1, width(), height()), flags, title);
+        painter.setPen(m_foreColor);
+        painter.drawText(QRect(xOffset + 17, yOffset, width(), height()), flags, title);
+    }
     if (!m_message.isEmpty()) {
         painter.drawText(rect(), Qt::AlignCenter | Qt::TextSingleLine, m_message);
     }

@@ -30,8 +30,8 @@ public:
     explicit JsCaption(QWidget* parent = nullptr);
 
     QString path() const { return m_path; }
-    /// Reads the skin file and redraws; a file that is missing or not a skin leaves the bar
-    /// undrawn but working.
+    /// Reads the skin file and redraws; a file that is missing or not a skin leaves the bar plain
+    /// but working, with buttons it draws itself.
     void setPath(const QString& path);
     /// The skin read from path already, as the controls of one frame share it.
     void setSkin(const QString& path, const skin::Skin& skin);
@@ -77,6 +77,8 @@ protected:
     void leaveEvent(QEvent* event) override;
 
 private:
+    /// Whether the skin has no bar pictures: the bar then draws itself.
+    bool plain() const;
     skin::CaptionMetrics metrics() const;
     skin::CaptionButton buttonAt(QPoint point) const;
     skin::ButtonLook lookOf(skin::CaptionButton button) const;

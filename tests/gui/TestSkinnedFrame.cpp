@@ -4,6 +4,7 @@
 #include "TestPaths.h"
 #include "gui/JsBorder.h"
 #include "gui/JsCaption.h"
+#include "gui/PlainCaption.h"
 #include "gui/SkinnedFrame.h"
 #include "skin/SkinFile.h"
 
@@ -123,28 +124,36 @@ private Q_SLOTS:
         QVERIFY(shows(CaptionButton::Minimise, u"MIN3"_s));
     }
 
+    // The same with the plain buttons of a bar without a skin.
     void clicksUnderEachStyle_data() {
+        QTest::addColumn<bool>("skinned");
         QTest::addColumn<int>("style");
         QTest::addColumn<int>("button");
         QTest::addColumn<QString>("effect");
         const int close = int(CaptionButton::Close);
         const int maximise = int(CaptionButton::Maximise);
         const int minimise = int(CaptionButton::Minimise);
-        QTest::newRow("close") << 1 << close << u"closed"_s;
-        QTest::newRow("close, style 0") << 0 << close << u"closed"_s;
-        QTest::newRow("close, style 4") << 4 << close << u"none"_s;
-        QTest::newRow("maximise") << 1 << maximise << u"maximised"_s;
-        QTest::newRow("maximise, style 2") << 2 << maximise << u"maximised"_s;
-        QTest::newRow("maximise, style 3") << 3 << maximise << u"none"_s;
-        QTest::newRow("minimise") << 1 << minimise << u"minimised"_s;
-        QTest::newRow("minimise, style 4") << 4 << minimise << u"minimised"_s;
+        for (const bool skinned : {true, false}) {
+            const char* bar = skinned ? "skin" : "no skin";
+            QTest::addRow("close, %s", bar) << skinned << 1 << close << u"closed"_s;
+            QTest::addRow("close, style 0, %s", bar) << skinned << 0 << close << u"closed"_s;
+            QTest::addRow("close, style 4, %s", bar) << skinned << 4 << close << u"none"_s;
+            QTest::addRow("maximise, %s", bar) << skinned << 1 << maximise << u"maximised"_s;
+            QTest::addRow("maximise, style 2, %s", bar)
+                << skinned << 2 << maximise << u"maximised"_s;
+            QTest::addRow("maximise, style 3, %s", bar) << skinned << 3 << maximise << u"none"_s;
+            QTest::addRow("minimise, %s", bar) << skinned << 1 << minimise << u"minimised"_s;
+            QTest::addRow("minimise, style 4, %s", bar)
+                << skinned << 4 << minimise << u"minimised"_s;
+        }
     }
 
     void clicksUnderEachStyle() {
+        QFETCH(bool, skinned);
         QFETCH(int, style);
         QFETCH(int, button);
         QFETCH(QString, effect);
-        openWindow(skinPath(), style);
+        openWindow(skinned ? skinPath() : m_folder.filePath(u"missing.jss"_s), style);
         const QRect before = m_window->geometry();
         click(CaptionButton(button));
         const QString seen = !m_window->isVisible()        ? u"closed"_s
@@ -263,9 +272,26 @@ private Q_SLOTS:
         openWindow(path, 1);
         QVERIFY(caption()->height() > 0);
         QVERIFY(m_frame->border(1)->width() > 0);
-        QVERIFY(caption()->buttonRect(CaptionButton::Close).isEmpty());
-        click(CaptionButton::Close);
-        QVERIFY(m_window->isVisible());
+        // Plain buttons in a row from the right, on a bar of the back colour.
+        int right = caption()->width() - gui::kPlainFromRight;
+        for (CaptionButton button : {CaptionButton::Close, CaptionButton::Maximise,
+                                     CaptionButton::Minimise, CaptionButton::OnTop}) {
+            const QRect place = caption()->buttonRect(button);
+            QCOMPARE(place, QRect(QPoint(right - gui::kPlainButtonSize.width(), gui::kPlainFromTop),
+                                  gui::kPlainButtonSize));
+            right = place.left() - gui::kPlainIconSpace;
+        }
+        const QImage bar = caption()->grab().toImage();
+        QCOMPARE(bar.pixelColor(caption()->width() / 2, 1), caption()->backColor());
+        const QRect close = caption()->buttonRect(CaptionButton::Close);
+        QVERIFY(bar.copy(close).convertToFormat(QImage::Format_RGB32) !=
+                bar.copy(close.translated(-close.width() * 6, 0))
+                    .convertToFormat(QImage::Format_RGB32)); // a mark, not the bare bar
+        // The pointer over the plain close button shows on it.
+        hover(caption(), close.center());
+        QVERIFY(caption()->grab(close).toImage().convertToFormat(QImage::Format_RGB32) !=
+                bar.copy(close).convertToFormat(QImage::Format_RGB32));
+        hover(caption(), QPoint(60, 10));
         QTest::mouseDClick(caption(), Qt::LeftButton, {}, QPoint(60, 10));
         QVERIFY(caption()->maximisedByBar());
         // A good skin set afterwards draws at once.
