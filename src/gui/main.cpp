@@ -1,6 +1,7 @@
 // quillory: the window program.
 #include "app/ProgramOptions.h"
 #include "gui/MainWindow.h"
+#include "gui/QtTranslations.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -12,6 +13,9 @@ using namespace Qt::StringLiterals;
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
+    if (!gui::InstallQtTranslations(application)) {
+        std::fprintf(stderr, "Qt's Chinese translations (qtbase_zh_CN.qm) were not found\n");
+    }
     QCommandLineParser parser;
     parser.setApplicationDescription(u"Quillory: copies JD products into upload files."_s);
     parser.addOptions(app::ProgramOptionList());
