@@ -239,7 +239,9 @@ QString CopyNotes() {
            u"without .csv), and in that folder the failure list, a URL file of the products that "
            u"were not copied, with 未下载成功的原因.txt saying why; it prints the three paths at "
            u"its end. Ctrl+C stops the run after the current product and lists the products not "
-           u"handled in 未处理的商品网址.txt; --resume goes on with it. An existing upload file "
+           u"handled in 未处理的商品网址.txt; --resume goes on with it. The run stops so by itself "
+           u"when JD asks for a login, or when several item pages in a row get no answer at all "
+           u"(the network or JD cannot be reached). An existing upload file "
            u"needs --resume or --overwrite."_s;
 }
 

@@ -279,6 +279,8 @@ private Q_SLOTS:
     void oneFailingEntry_headerAloneAndOneFailureLine_data() {
         QTest::addColumn<QString>("note");
         QTest::newRow("no page") << u"an empty answer"_s;
+        QTest::newRow("no answer, the last of the list")
+            << u"the connection is closed without an answer"_s;
         QTest::newRow("short description") << u"a description of two characters"_s;
         QTest::newRow("no description") << u"a description whose page is missing"_s;
     }

@@ -2,6 +2,8 @@
 // market; its dialogs are answered from queues.
 #include "LastKeystroke.h"
 #include "app/DefaultCsvName.h"
+#include "copyrun/CopyRun.h"
+#include "copyrun/RunFolders.h"
 #include "gui/Dialogs.h"
 #include "gui/JsBorder.h"
 #include "gui/JsCaption.h"
@@ -18,6 +20,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QJsonArray>
 #include <QLabel>
@@ -453,6 +456,34 @@ private Q_SLOTS:
     void exitClosesTheWindow() {
         QTest::mouseClick(control<QPushButton>(u"Command5"_s), Qt::LeftButton);
         QVERIFY(!m_window->isVisible());
+    }
+
+    // The market goes away as the run starts: the run stops for later with every product in the
+    // remaining list, and going on once it is back copies them all and removes the list.
+    void lostNetworkStopsAndGoingOnCopiesEverything() {
+        const QStringList ids = importProducts(copyrun::UnansweredProductsToStop + 2);
+        const QString csv = m_work.filePath(u"lost.csv"_s);
+        const copyrun::RunFolders folders = copyrun::RunFoldersFor(csv);
+        control<QLineEdit>(u"Text1"_s)->setText(csv);
+        enabledDuringRun([this] {
+            const QString address = m_sandbox->proxyAddress();
+            m_sandbox.reset();
+            web::UseProxy(QUrl(address)); // now a closed port
+        });
+        m_sandbox = std::make_unique<testing::SandboxServer>();
+        QVERIFY(m_sandbox->started());
+        QVERIFY2(answers().messages.constLast().startsWith(
+                     u"连续%1个商品的页面没有回应，网络或京东无法连接，下载已停止。"_s.arg(
+                         copyrun::UnansweredProductsToStop)),
+                 qPrintable(answers().messages.constLast()));
+        QVERIFY(QFileInfo(folders.remainingList).size() > 0);
+        QCOMPARE(QFileInfo(folders.failureList).size(), 0);
+
+        answers().answers.enqueue(true);
+        QTest::mouseClick(control<QPushButton>(u"Command12"_s), Qt::LeftButton);
+        QCOMPARE(answers().messages.constLast(), u"下载完成。"_s);
+        QCOMPARE(UploadText(csv).count(u'\n'), 3 + ids.size());
+        QVERIFY(!QFileInfo::exists(folders.remainingList));
     }
 };
 
