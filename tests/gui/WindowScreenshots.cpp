@@ -1,8 +1,10 @@
-// Renders the windows as a user sees them after a small copy run, for the README.
+// Renders the windows as a user sees them after a small copy run, for the README, and a window
+// without a skin and a message box.
 // quillory-screenshots [program options] --shop ADDRESS --csv PATH --out FOLDER
 #include "app/ProgramOptions.h"
 #include "gui/Dialogs.h"
 #include "gui/MainWindow.h"
+#include "gui/QtTranslations.h"
 #include "gui/ReplacementWindow.h"
 #include "gui/WatermarkWindow.h"
 #include "urls/CollectionRun.h"
@@ -12,6 +14,7 @@
 #include <QCommandLineParser>
 #include <QDir>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPainter>
 #include <QPushButton>
 #include <cstdio>
@@ -20,6 +23,10 @@ using namespace Qt::StringLiterals;
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
+    if (!gui::InstallQtTranslations(application)) {
+        std::fprintf(stderr, "Qt's Chinese translations were not found\n");
+        return 1;
+    }
     QCommandLineParser parser;
     parser.addOptions(app::ProgramOptionList());
     parser.addOptions({{u"shop"_s, u"Home page of the JD shop to collect."_s, u"ADDRESS"_s},
@@ -65,6 +72,19 @@ int main(int argc, char* argv[]) {
     if (!save(window, u"window.png"_s)) {
         return 1;
     }
+
+    // A window whose skin never came draws a plain caption bar with its own buttons; a message
+    // box shows Qt's buttons in Chinese.
+    gui::MainWindow unskinned;
+    unskinned.show();
+    QMessageBox question(QMessageBox::Question, u"Quillory"_s, u"继续吗？"_s,
+                         QMessageBox::Ok | QMessageBox::Cancel);
+    question.show();
+    if (!save(unskinned, u"window-without-skin.png"_s) || !save(question, u"message-box.png"_s)) {
+        return 1;
+    }
+    unskinned.close();
+    question.close();
 
     // The settings windows as the user fills them in: two pairs, and a trial mark on the sample.
     window.Command4->click();
