@@ -3,6 +3,7 @@
 #include "gui/JsCaption.h"
 
 #include "gui/OnTopSwitch.h"
+#include "skin/CaptionGeometry.h"
 
 #include <QApplication>
 #include <QMouseEvent>
@@ -137,23 +138,8 @@ void JsCaption::maximiseFrom(const QRect& normal) {
 }
 
 skin::CaptionMetrics JsCaption::metrics() const {
-    skin::CaptionMetrics metrics;
-    metrics.fromRight = m_skin.number(u"FROMRIGHT"_s);
-    metrics.fromTop = m_skin.number(u"FROMTOP"_s);
-    metrics.iconSpace = m_skin.number(u"ICONSPACE"_s);
-    const bool maximised = maximisedByBar();
-    auto size = [&](CaptionButton button) {
-        return m_skin
-            .picture(skin::ButtonPicture(button, skin::ButtonLook::Normal, maximised, m_onTop))
-            .size();
-    };
-    metrics.close = size(CaptionButton::Close);
-    if (barState() != skin::BarState::Minimised) {
-        metrics.maximise = size(CaptionButton::Maximise);
-    }
-    metrics.minimise = size(CaptionButton::Minimise);
-    metrics.onTop = size(CaptionButton::OnTop);
-    return metrics;
+    return skin::CaptionMetricsOf(
+        m_skin, {maximisedByBar(), barState() == skin::BarState::Minimised, m_onTop});
 }
 
 QRect JsCaption::buttonRect(CaptionButton button) const {
@@ -184,12 +170,11 @@ void JsCaption::paintEvent(QPaintEvent*) {
     const QImage right = m_skin.picture(u"TOPRIGHT"_s);
     painter.drawImage(width() - right.width(), 0, right);
 
-    const int xOffset = m_skin.number(u"XOFFSET"_s);
-    const int yOffset = m_skin.number(u"YOFFSET"_s);
+    const skin::TitlePlaces places = skin::TitlePlacesOf(m_skin);
     if (m_showIcon) {
         const QIcon icon = window()->windowIcon();
         if (!icon.isNull()) {
-            icon.paint(&painter, m_skin.number(u"XOFFSET2"_s), yOffset + 2, kIconSide, kIconSide);
+            icon.paint(&painter, places.icon.x(), places.icon.y(), kIconSide, kIconSide);
         }
     }
     for (CaptionButton button : allButtons) {
@@ -205,9 +190,9 @@ void JsCaption::paintEvent(QPaintEvent*) {
     const QString title = window()->windowTitle();
     const int flags = Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine;
     painter.setPen(m_backColor);
-    painter.drawText(QRect(xOffset + 16, yOffset - 1, width(), height()), flags, title);
+    painter.drawText(QRect(places.shadow, size()), flags, title);
     painter.setPen(m_foreColor);
-    painter.drawText(QRect(xOffset + 17, yOffset, width(), height()), flags, title);
+    painter.drawText(QRect(places.title, size()), flags, title);
     if (!m_message.isEmpty()) {
         painter.drawText(rect(), Qt::AlignCenter | Qt::TextSingleLine, m_message);
     }
