@@ -7,6 +7,7 @@
 #include <QImageReader>
 #include <algorithm>
 #include <array>
+#include <cstdlib>
 
 namespace images {
 
@@ -21,22 +22,21 @@ QImage ReadPicture(QIODevice& device, qint64 maxPixels) {
     }
     // A few header bytes can announce a picture of gigabytes; and an icon's directory may give
     // another size than the picture it holds.
-    const auto refused = [maxPixels](QSize size) {
-        if (!size.isValid()) {
-            return true; // broken
-        }
-        if (qint64{size.width()} * size.height() <= maxPixels) {
+    const auto tooLarge = [maxPixels](QSize size) {
+        // A top-down bitmap announces a negative height.
+        const qint64 pixels = std::abs(qint64{size.width()}) * std::abs(qint64{size.height()});
+        if (pixels <= maxPixels) {
             return false;
         }
         qCWarning(lcImages, "picture of %dx%d pixels not taken (more than %lld)", size.width(),
                   size.height(), static_cast<long long>(maxPixels));
         return true;
     };
-    if (refused(reader.size())) {
+    if (tooLarge(reader.size())) {
         return {};
     }
     const QImage picture = reader.read();
-    return picture.isNull() || refused(picture.size()) ? QImage() : picture;
+    return picture.isNull() || tooLarge(picture.size()) ? QImage() : picture;
 }
 
 QImage LoadPicture(const QString& path, qint64 maxPixels) {

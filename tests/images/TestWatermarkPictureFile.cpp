@@ -9,6 +9,7 @@
 #include <QImageReader>
 #include <QTemporaryDir>
 #include <QTest>
+#include <cstring>
 
 using namespace Qt::StringLiterals;
 using fixtures::EncodedPicture;
@@ -171,6 +172,12 @@ private Q_SLOTS:
         const QString bmp = write(u"b.bmp"_s, EncodedPicture(SolidPicture(20, 30, Grey), "bmp"));
         QVERIFY(images::LoadPicture(bmp, 20 * 30 - 1).isNull());
         QCOMPARE(images::LoadPicture(bmp, 20 * 30).size(), QSize(20, 30));
+
+        // Rows stored top-down: the header's height is negative.
+        QByteArray topDown = EncodedPicture(SolidPicture(20, 30, Grey), "bmp");
+        const qint32 height = -30;
+        std::memcpy(topDown.data() + 22, &height, sizeof height); // little-endian here
+        QCOMPARE(images::LoadPicture(write(u"t.bmp"_s, topDown), 20 * 30).size(), QSize(20, 30));
     }
 
     void savePicture_writesJpegQuality() {
