@@ -373,7 +373,8 @@ void CatalogueGenerator::addShowcaseShop() {
     for (const auto& [form, kind] :
          {std::pair{ColourBlockForm::Jd, u"colour blocks as JD writes them"_s},
           std::pair{ColourBlockForm::DataPv, u"colour blocks with a data-pv attribute"_s}}) {
-        special(kind + colourCases, [this, form](Item& i) {
+        // Captured by copy: clang before 16 cannot capture a structured binding itself.
+        special(kind + colourCases, [this, form = form](Item& i) {
             i.colours.clear();
             addColours(i, 5);
             i.colours[1].disabled = true;

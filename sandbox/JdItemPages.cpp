@@ -57,10 +57,18 @@ QString picturePath(const QString& address) {
     return at < 0 ? QString() : address.mid(at + 1);
 }
 
+// What a colour block's class attribute holds after "item": "  selected", " disabled" or nothing.
+QString classSuffix(const Colour& colour) {
+    if (colour.disabled) {
+        return u" disabled"_s;
+    }
+    return colour.selected ? u"  selected"_s : QString();
+}
+
 QString colourBlock(const Colour& colour, ColourBlockForm form) {
     const QString marketKey =
         form == ColourBlockForm::DataPv ? u"data-pv=\""_s + colour.key + u"\" "_s : QString();
-    QString block = u"<div "_s + marketKey + u"class=\"item"_s + ColourBlockClassSuffix(colour) +
+    QString block = u"<div "_s + marketKey + u"class=\"item"_s + classSuffix(colour) +
                     u"\"><b></b><a href=\"#none\" title=\""_s + colour.name + u"\">"_s;
     if (!colour.picture.isEmpty()) {
         block += u"<img data-img=\"1\" src=\""_s + colour.picture +
@@ -70,13 +78,6 @@ QString colourBlock(const Colour& colour, ColourBlockForm form) {
 }
 
 } // namespace
-
-QString ColourBlockClassSuffix(const Colour& colour) {
-    if (colour.disabled) {
-        return u" disabled"_s;
-    }
-    return colour.selected ? u"  selected"_s : QString();
-}
 
 QString ItemPage(const Item& item, const Shop& shop, const QString& charset) {
     const QString skuidKey = QString::fromLatin1(

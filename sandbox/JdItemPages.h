@@ -5,9 +5,6 @@
 
 namespace sandbox::jd {
 
-// What a colour block's class attribute holds after "item": "  selected", " disabled" or nothing.
-QString ColourBlockClassSuffix(const Colour& colour);
-
 // charset is the one the page's meta element names; the caller encodes the text in it.
 QString ItemPage(const Item& item, const Shop& shop, const QString& charset);
 // A JD page for an item that is gone: "京东" but none of the item's fields.

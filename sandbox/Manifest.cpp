@@ -2,7 +2,6 @@
 #include "Manifest.h"
 
 #include "Hosts.h"
-#include "JdItemPages.h"
 #include "VendorPages.h"
 
 #include <QJsonArray>
@@ -113,11 +112,11 @@ QJsonObject itemJson(const Catalogue& catalogue, const Item& item) {
         if (const qsizetype thumb = picture.indexOf(u"jpg_"_s); thumb >= 0) {
             picture = picture.left(thumb) + u"jpg"_s;
         }
-        // The vendor's markers take a block's key from the rest of its class attribute: JD's
-        // pages name no marketplace key, and the data-pv attribute stands before the class.
-        properties.append(QJsonObject{{u"key"_s, jd::ColourBlockClassSuffix(colour)},
-                                      {u"name"_s, colour.name},
-                                      {u"picture"_s, picture}});
+        // JD's pages name no marketplace key; only the data-pv form carries one.
+        const QString key =
+            item.colourBlockForm == ColourBlockForm::DataPv ? colour.key : QString();
+        properties.append(
+            QJsonObject{{u"key"_s, key}, {u"name"_s, colour.name}, {u"picture"_s, picture}});
     }
     QJsonArray descriptionPictures;
     for (const DescriptionPicture& picture : item.descriptionPictures) {

@@ -103,16 +103,17 @@ QString ItemMarkersPage() {
     page.set(11, u"<img"_s);
     page.set(12, u"src=\""_s);
     page.set(13, u"\""_s);
-    // Colour blocks: <li id="choose-color"> ... <div class="item  selected"><b></b><a href="#none"
-    // title="白"><img ... src="..." ...><i>白</i></a></div>, on some pages with a data-pv
-    // attribute before the class. JD's pages name no marketplace key, so a block starts inside
-    // the class attribute that every block has, and its key is the rest of that attribute
-    // ("  selected" for the first block, empty for the others).
+    // Colour blocks: <li id="choose-color"> ... <div class="dd"><div class="item  selected"><b>
+    // </b><a href="#none" title="白"><img ... src="..." ...><i>白</i></a></div>, on some pages with
+    // a data-pv attribute before the class. A block runs from one "<div " to the next, so the
+    // two divs that hold the blocks yield nothing; its key is the data-pv value, and JD's own
+    // blocks, which name no marketplace key, have none.
     page.set(14, u"<li id=\"choose-color\""_s);
     page.set(15, u"</li>"_s);
-    page.set(19, u"class=\"item"_s);
-    page.set(38, u"</div>"_s);
+    page.set(19, u"<div "_s);
+    page.set(38, u"<div"_s);
     page.set(39, u" disabled\"><b>"_s);
+    page.set(23, u"data-pv=\""_s);
     page.set(24, u"\""_s);
     page.set(25, u"<a "_s);
     page.set(20, u"title=\""_s);

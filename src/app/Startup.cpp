@@ -7,7 +7,6 @@
 #include "web/Paths.h"
 
 #include <QFile>
-#include <QFileInfo>
 
 using namespace Qt::StringLiterals;
 
@@ -36,25 +35,7 @@ void StoreMissingPicture(const QString& name) {
     }
 }
 
-// The skin is the program's own format, stored as sent; no skin is larger than this (the skin
-// reader's own file limit, which this layer cannot see), so a bigger answer is not kept.
-constexpr qint64 kSkinFileLimit = 1024 * 1024;
-
 } // namespace
-
-QString StoreMissingSkin() {
-    const QString path = web::ProgramFile(u"skin.jss"_s);
-    if (web::FileExists(path)) {
-        return path;
-    }
-    const QString address = vendor::VendorAddress(vendor::CurrentVendorHosts().primary,
-                                                  vendor::path::ToolFile(u"skin.jpg"_s));
-    if (!web::DownloadAsSentToFile(address, path).isEmpty() &&
-        QFileInfo(path).size() > kSkinFileLimit) {
-        QFile::remove(path);
-    }
-    return path;
-}
 
 QString WindowCaption() {
     return u"Quilloryv"_s + QString::fromUtf16(vendor::ProgramVersion);

@@ -9,11 +9,6 @@
 
 namespace app {
 
-/// Stores the vendor's skin as "skin.jss" in the program folder when it is missing there, as it
-/// is sent (an answer over a small limit is not kept). Returns the file's path, whether or not
-/// it is there now.
-QString StoreMissingSkin();
-
 /// The program's name and version: "Quilloryv2.2".
 QString WindowCaption();
 
@@ -26,7 +21,7 @@ struct StartupOutcome {
     bool handedOver = false; ///< the version check started the updater: close every window
 };
 
-/// After StoreMissingSkin: reads the start page into parameters, runs checkVersion
+/// After the skin is stored: reads the start page into parameters, runs checkVersion
 /// when the page held the marker, then stores the missing watermark pictures and removes the
 /// leftover of an update. Every step goes on whatever the one before it did; downloads that fail
 /// leave their file missing.

@@ -9,10 +9,12 @@
 #include "cli/UrlFileCheck.h"
 #include "cli/VendorParameters.h"
 #include "copyrun/CopyRun.h"
+#include "images/WatermarkChecks.h"
 #include "images/WatermarkSettings.h"
 #include "urls/ImportUrlFile.h"
 #include "urls/UrlList.h"
 #include "web/Numbers.h"
+#include "web/Paths.h"
 
 #include <QFileInfo>
 #include <optional>
@@ -199,8 +201,14 @@ int RunCopy(const QCommandLineParser& parser) {
     settings.goOn = line.resume;
     settings.connections = line.connections;
     settings.vendor = ReadVendorParameters();
-    settings.replacements = copyrun::LoadReplacementList();
-    settings.watermark = images::LoadWatermarkSettings();
+    settings.replacements = copyrun::LoadReplacementList(web::ProgramFolder());
+    settings.watermark = images::LoadWatermarkSettings(web::ProgramFolder());
+    // The window's text field refuses an over-long text with its message; so does a run here.
+    const QString textProblem = images::WatermarkTextProblem(settings.watermark.text);
+    if (settings.options.useWatermark && !textProblem.isEmpty()) {
+        Err() << textProblem << u'\n';
+    }
+    settings.watermark.text = images::KeptWatermarkText(settings.watermark.text);
 
     ConsoleFrontend frontend(Out(), Err(), true, line.urlFile);
     urls::UrlList list;

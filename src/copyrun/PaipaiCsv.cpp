@@ -164,7 +164,7 @@ bool WritePaipaiRow(UploadFile& file, const ItemCells& cells, const QString& tit
     return file.append(line);
 }
 
-std::optional<QList<qint64>> PaipaiRowEnds(const QString& path) {
+std::optional<QList<qint64>> PaipaiRowEnds(QIODevice& file) {
     const qint64 headerEnd = UploadHeaderEnd(PaipaiHeader());
     QList<qint64> ends;
     qsizetype tabs = 0;
@@ -179,7 +179,7 @@ std::optional<QList<qint64>> PaipaiRowEnds(const QString& path) {
             ++tabs;
         }
     };
-    const std::optional<qint64> end = ForEachUploadUnit(path, headerEnd, visit);
+    const std::optional<qint64> end = ForEachUploadUnit(file, headerEnd, visit);
     if (!end) {
         return std::nullopt;
     }
@@ -188,6 +188,11 @@ std::optional<QList<qint64>> PaipaiRowEnds(const QString& path) {
         ends.append(*end);
     }
     return ends;
+}
+
+std::optional<QList<qint64>> PaipaiRowEnds(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? PaipaiRowEnds(file) : std::nullopt;
 }
 
 bool WritePaipaiDescription(const QString& pictureFolder, const QString& titleFolderName,

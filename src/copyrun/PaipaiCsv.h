@@ -47,9 +47,12 @@ QStringList PaipaiRow(const ItemCells& cells, const QString& titleFolderName,
                                   const QString& titleFolderName,
                                   const QStringList& pictureExtensions);
 
-/// The byte offsets in the Paipai file at path, which begins with its caption line (see
+/// The byte offsets in the Paipai file open in file, which begins with its caption line (see
 /// ReadUploadStart), where each whole product row ends; the last row is whole with all its tabs.
 /// Nothing when the file cannot be read.
+std::optional<QList<qint64>> PaipaiRowEnds(QIODevice& file);
+
+/// PaipaiRowEnds of the file at path.
 std::optional<QList<qint64>> PaipaiRowEnds(const QString& path);
 
 /// Writes description, in GBK and followed by CR LF, to PaipaiDescriptionFileName in

@@ -17,23 +17,15 @@ namespace copyrun {
 
 namespace {
 
-QString ReplacementFile() {
-    return web::ProgramFile(u"re.txt"_s);
+QString ReplacementFile(const QString& folder) {
+    return web::JoinPath(folder, u"re.txt"_s);
 }
 
 } // namespace
 
-ReplacementList LoadReplacementList() {
+ReplacementList ReadReplacementList(QByteArrayView bytes) {
     ReplacementList list;
-    const QString path = ReplacementFile();
-    if (!web::FileExists(path)) {
-        return list;
-    }
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        return list;
-    }
-    QString line = web::FromGbk(file.readAll());
+    QString line = web::FromGbk(bytes.toByteArray());
     const qsizetype lineEnd = line.indexOf(QRegularExpression(u"[\r\n]"_s));
     if (lineEnd >= 0) {
         line.truncate(lineEnd);
@@ -48,13 +40,25 @@ ReplacementList LoadReplacementList() {
     return list;
 }
 
-bool SaveReplacementList(const ReplacementList& list) {
+QByteArray ReplacementListBytes(const ReplacementList& list) {
     QString line;
     for (const ReplacementPair& pair : list.pairs) {
         line += web::SettingsField(pair.find, u'^') + u'^' +
                 web::SettingsField(pair.replacement, u'^') + u'^';
     }
-    return web::WriteWholeFile(ReplacementFile(), web::ToGbk(line) + "\r\n");
+    return web::ToGbk(line) + "\r\n";
+}
+
+ReplacementList LoadReplacementList(const QString& folder) {
+    QFile file(ReplacementFile(folder));
+    if (!file.open(QIODevice::ReadOnly)) {
+        return {};
+    }
+    return ReadReplacementList(file.readAll());
+}
+
+bool SaveReplacementList(const ReplacementList& list, const QString& folder) {
+    return web::WriteWholeFile(ReplacementFile(folder), ReplacementListBytes(list));
 }
 
 QString ApplyReplacements(const QString& text, const ReplacementList& list) {

@@ -1,6 +1,8 @@
 // The user's five find-and-replace pairs, their settings file "re.txt" and how they are applied.
 #pragma once
 
+#include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 #include <array>
 
@@ -16,15 +18,21 @@ struct ReplacementList {
     std::array<ReplacementPair, 5> pairs;
 };
 
-/// The pairs saved in "re.txt" in the program folder: its first line split at "^", the pieces
-/// before the last filling find 1, replacement 1, find 2 ... in turn. A missing file leaves every
-/// pair empty, a short line the later ones; pieces beyond the tenth are ignored.
-ReplacementList LoadReplacementList();
+/// The pairs a "re.txt" holding bytes gives: its first line split at "^", the pieces before the
+/// last filling find 1, replacement 1, find 2 ... in turn. A short line leaves the later pairs
+/// empty; pieces beyond the tenth are ignored.
+ReplacementList ReadReplacementList(QByteArrayView bytes);
 
-/// Writes the pairs as the one line of "re.txt" in the program folder (GBK, each text followed by
-/// "^", CR LF), replacing the file only when the whole line is written; false when it failed.
-/// Every "^", CR and LF is removed from each text, so that the line loads back text for text.
-[[nodiscard]] bool SaveReplacementList(const ReplacementList& list);
+/// The line of "re.txt" for list: GBK, each text followed by "^", CR LF. Every "^", CR and LF is
+/// removed from each text, so that the line loads back text for text.
+QByteArray ReplacementListBytes(const ReplacementList& list);
+
+/// ReadReplacementList of "re.txt" in folder; every pair empty when there is no such file.
+ReplacementList LoadReplacementList(const QString& folder);
+
+/// Replaces "re.txt" in folder with ReplacementListBytes of list, only when the whole line is
+/// written; false when it failed.
+[[nodiscard]] bool SaveReplacementList(const ReplacementList& list, const QString& folder);
 
 /// text with, for pairs one to five in turn, every occurrence of a non-blank find text (as it
 /// stands, blanks included, case-sensitive) replaced; later pairs see the earlier results.

@@ -186,17 +186,22 @@ bool WriteTaobaoRow(UploadFile& file, const ItemCells& cells, const app::RunOpti
     return file.append(JoinLine(written));
 }
 
-std::optional<QList<qint64>> TaobaoRowEnds(const QString& path) {
+std::optional<QList<qint64>> TaobaoRowEnds(QIODevice& file) {
     QList<qint64> ends;
     const auto visit = [&](char16_t unit, qint64 offset) {
         if (unit == u'\n') {
             ends.append(offset + 2);
         }
     };
-    if (!ForEachUploadUnit(path, UploadHeaderEnd(TaobaoHeader()), visit)) {
+    if (!ForEachUploadUnit(file, UploadHeaderEnd(TaobaoHeader()), visit)) {
         return std::nullopt;
     }
     return ends;
+}
+
+std::optional<QList<qint64>> TaobaoRowEnds(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? TaobaoRowEnds(file) : std::nullopt;
 }
 
 } // namespace copyrun

@@ -30,9 +30,12 @@ QStringList TaobaoRow(const ItemCells& cells, const app::RunOptions& options);
 [[nodiscard]] bool WriteTaobaoRow(UploadFile& file, const ItemCells& cells,
                                   const app::RunOptions& options);
 
-/// The byte offsets in the Taobao file at path, which begins with its header block (see
+/// The byte offsets in the Taobao file open in file, which begins with its header block (see
 /// ReadUploadStart), where each whole product line ends; a line without its line feed is not
 /// whole. Nothing when the file cannot be read.
+std::optional<QList<qint64>> TaobaoRowEnds(QIODevice& file);
+
+/// TaobaoRowEnds of the file at path.
 std::optional<QList<qint64>> TaobaoRowEnds(const QString& path);
 
 } // namespace copyrun

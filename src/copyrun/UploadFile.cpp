@@ -85,21 +85,24 @@ QByteArray UploadBytes(const QString& text) {
     return bytes;
 }
 
-UploadStart ReadUploadStart(const QString& path, const QString& header) {
+UploadStart ReadUploadStart(QIODevice& file, const QString& header) {
     const QByteArray expected = UploadBytes(QChar(0xFEFF) + header);
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        return UploadStart::Unreadable;
-    }
     const QByteArray start = file.read(expected.size());
-    if (file.error() != QFileDevice::NoError) {
+    if (start.size() < expected.size() && !file.atEnd()) {
         return UploadStart::Unreadable;
     }
     if (start == expected) {
         return UploadStart::Header;
     }
-    return file.atEnd() && expected.startsWith(start) ? UploadStart::PieceOfHeader
-                                                      : UploadStart::Other;
+    return expected.startsWith(start) ? UploadStart::PieceOfHeader : UploadStart::Other;
+}
+
+UploadStart ReadUploadStart(const QString& path, const QString& header) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        return UploadStart::Unreadable;
+    }
+    return ReadUploadStart(file, header);
 }
 
 QString UploadCell(const QString& cell) {

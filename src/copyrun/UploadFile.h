@@ -3,6 +3,7 @@
 
 #include <QByteArray>
 #include <QFile>
+#include <QIODevice>
 #include <QString>
 #include <optional>
 
@@ -60,7 +61,10 @@ enum class UploadStart {
     Unreadable,
 };
 
-/// How the file at path begins, measured against the byte order mark and header.
+/// How the upload file open in file begins, measured against the byte order mark and header.
+UploadStart ReadUploadStart(QIODevice& file, const QString& header);
+
+/// ReadUploadStart of the file at path.
 UploadStart ReadUploadStart(const QString& path, const QString& header);
 
 /// Where the byte order mark and header end in an upload file, in bytes.
@@ -68,13 +72,13 @@ inline qint64 UploadHeaderEnd(const QString& header) {
     return 2 * (1 + header.size());
 }
 
-/// Reads the upload file at path piece by piece from byte offset from (even; a large file costs
-/// little memory) and calls visit(unit, offset) with each UTF-16 code unit and its byte offset.
-/// Returns the byte offset after the last whole unit, or nothing when the file cannot be read.
+/// Reads the upload file open in file piece by piece from byte offset from (even; a large file
+/// costs little memory) and calls visit(unit, offset) with each UTF-16 code unit and its byte
+/// offset. Returns the byte offset after the last whole unit, or nothing when the file cannot be
+/// read.
 template <typename Visit>
-std::optional<qint64> ForEachUploadUnit(const QString& path, qint64 from, Visit&& visit) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly) || !file.seek(from)) {
+std::optional<qint64> ForEachUploadUnit(QIODevice& file, qint64 from, Visit&& visit) {
+    if (!file.seek(from)) {
         return std::nullopt;
     }
     qint64 offset = from;

@@ -4,6 +4,7 @@
 
 #include "gui/OnTopSwitch.h"
 #include "gui/PlainCaption.h"
+#include "skin/CaptionGeometry.h"
 
 #include <QApplication>
 #include <QMouseEvent>
@@ -141,29 +142,25 @@ bool JsCaption::plain() const {
 }
 
 skin::CaptionMetrics JsCaption::metrics() const {
-    skin::CaptionMetrics metrics;
+    skin::CaptionMetrics metrics = skin::CaptionMetricsOf(
+        m_skin, {maximisedByBar(), barState() == skin::BarState::Minimised, m_onTop});
     if (plain()) {
         metrics.fromRight = kPlainFromRight;
         metrics.fromTop = kPlainFromTop;
         metrics.iconSpace = kPlainIconSpace;
-    } else {
-        metrics.fromRight = m_skin.number(u"FROMRIGHT"_s);
-        metrics.fromTop = m_skin.number(u"FROMTOP"_s);
-        metrics.iconSpace = m_skin.number(u"ICONSPACE"_s);
     }
-    const bool maximised = maximisedByBar();
     // A button the skin has no picture for is drawn plain.
-    auto size = [&](CaptionButton button) {
-        const QImage picture = m_skin.picture(
-            skin::ButtonPicture(button, skin::ButtonLook::Normal, maximised, m_onTop));
-        return picture.isNull() ? kPlainButtonSize : picture.size();
+    const auto orPlain = [](QSize& size) {
+        if (size.isEmpty()) {
+            size = kPlainButtonSize;
+        }
     };
-    metrics.close = size(CaptionButton::Close);
+    orPlain(metrics.close);
+    orPlain(metrics.minimise);
+    orPlain(metrics.onTop);
     if (barState() != skin::BarState::Minimised) {
-        metrics.maximise = size(CaptionButton::Maximise);
+        orPlain(metrics.maximise);
     }
-    metrics.minimise = size(CaptionButton::Minimise);
-    metrics.onTop = size(CaptionButton::OnTop);
     return metrics;
 }
 
@@ -200,12 +197,11 @@ void JsCaption::paintEvent(QPaintEvent*) {
     const QImage right = m_skin.picture(u"TOPRIGHT"_s);
     painter.drawImage(width() - right.width(), 0, right);
 
-    const int xOffset = m_skin.number(u"XOFFSET"_s);
-    const int yOffset = m_skin.number(u"YOFFSET"_s);
+    const skin::TitlePlaces places = skin::TitlePlacesOf(m_skin);
     if (m_showIcon) {
         const QIcon icon = window()->windowIcon();
         if (!icon.isNull()) {
-            icon.paint(&painter, m_skin.number(u"XOFFSET2"_s), yOffset + 2, kIconSide, kIconSide);
+            icon.paint(&painter, places.icon.x(), places.icon.y(), kIconSide, kIconSide);
         }
     }
     for (CaptionButton button : allButtons) {
@@ -227,15 +223,15 @@ void JsCaption::paintEvent(QPaintEvent*) {
     const QString title = window()->windowTitle();
     if (plain()) {
         painter.setPen(m_foreColor);
-        painter.drawText(QRect(xOffset + 17, 0, width(), height()),
+        painter.drawText(QRect(places.title.x(), 0, width(), height()),
                          Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, title);
     } else {
         // The back colour shadows the title on the skin's pictures.
         const int flags = Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine;
         painter.setPen(m_backColor);
-        painter.drawText(QRect(xOffset + 16, yOffset - 1, width(), height()), flags, title);
+        painter.drawText(QRect(places.shadow, size()), flags, title);
         painter.setPen(m_foreColor);
-        painter.drawText(QRect(xOffset + 17, yOffset, width(), height()), flags, title);
+        painter.drawText(QRect(places.title, size()), flags, title);
     }
     if (!m_message.isEmpty()) {
         painter.drawText(rect(), Qt::AlignCenter | Qt::TextSingleLine, m_message);

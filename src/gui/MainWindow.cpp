@@ -10,6 +10,7 @@
 #include "gui/SkinnedFrame.h"
 #include "shop/OwnShopChoice.h"
 #include "shop/OwnShopQuery.h"
+#include "skin/StoredSkin.h"
 #include "upgrade/UpgradeCheck.h"
 #include "urls/CollectionRun.h"
 #include "urls/EditUrlList.h"
@@ -71,7 +72,7 @@ MainWindow::MainWindow(QWidget* parent) : QWidget(parent), m_frontend(*this) {
 void MainWindow::runStartup() {
     app::SetControlsEnabled(m_frontend, startupControls, false);
     runBusy([this] {
-        m_frame->setSkinPath(app::StoreMissingSkin());
+        m_frame->setSkinPath(skin::StoreMissingSkin());
         const app::StartupOutcome outcome =
             app::RunStartup(m_vendor, [this](const vendor::VendorParameters& parameters) {
                 return upgrade::RunStartupCheck(parameters, m_frontend) ==

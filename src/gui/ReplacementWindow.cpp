@@ -3,6 +3,7 @@
 
 #include "gui/Dialogs.h"
 #include "gui/Named.h"
+#include "web/Paths.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -19,7 +20,7 @@ ReplacementWindow::ReplacementWindow(QWidget* parent) : QWidget(parent, Qt::Wind
     setWindowTitle(u"商品标题和描述替换"_s);
     setAttribute(Qt::WA_DeleteOnClose);
     buildControls();
-    showReplacements(copyrun::LoadReplacementList());
+    showReplacements(copyrun::LoadReplacementList(web::ProgramFolder()));
     connect(Command1, &QPushButton::clicked, this, &ReplacementWindow::save);
 }
 
@@ -71,7 +72,7 @@ void ReplacementWindow::showReplacements(const copyrun::ReplacementList& list) {
 }
 
 void ReplacementWindow::save() {
-    if (copyrun::SaveReplacementList(replacements())) {
+    if (copyrun::SaveReplacementList(replacements(), web::ProgramFolder())) {
         ShowMessage(this, u"保存完成！"_s);
     } else {
         ShowMessage(this, u"无法写入re.txt，替换设置没有保存"_s);

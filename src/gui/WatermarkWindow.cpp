@@ -8,6 +8,7 @@
 #include "images/SampleProductPicture.h"
 #include "images/WatermarkChecks.h"
 #include "images/WatermarkPicture.h"
+#include "web/Paths.h"
 #include "web/TextMarkers.h"
 
 #include <QLabel>
@@ -35,7 +36,7 @@ WatermarkWindow::WatermarkWindow(QWidget* parent)
     showColour();
 
     // The checks run on the loaded values as on typed ones.
-    showSettings(images::LoadWatermarkSettings());
+    showSettings(images::LoadWatermarkSettings(web::ProgramFolder()));
     QImage picture = m_watermarkPicture;
     if (images::LoadWatermarkPicture(settings(), picture)) {
         showWatermarkPicture(picture);
@@ -168,7 +169,7 @@ void WatermarkWindow::testWatermark() {
 }
 
 void WatermarkWindow::save() {
-    if (images::SaveWatermarkSettings(settings())) {
+    if (images::SaveWatermarkSettings(settings(), web::ProgramFolder())) {
         ShowMessage(this, u"保存完成"_s);
     } else {
         ShowMessage(this, u"无法写入setsy.txt，水印设置没有保存"_s);

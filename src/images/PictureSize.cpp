@@ -6,6 +6,8 @@
 #include <QFile>
 #include <algorithm>
 #include <array>
+#include <climits>
+#include <cstdlib>
 #include <initializer_list>
 
 using namespace Qt::StringLiterals;
@@ -27,6 +29,10 @@ public:
     }
 
     int littleEndian(qsizetype offset) const { return at(offset) | at(offset + 1) << 8; }
+    qint32 littleEndian32(qsizetype offset) const {
+        return static_cast<qint32>(static_cast<quint32>(littleEndian(offset)) |
+                                   static_cast<quint32>(littleEndian(offset + 2)) << 16);
+    }
     int bigEndian(qsizetype offset) const { return at(offset) << 8 | at(offset + 1); }
 
 private:
@@ -61,9 +67,22 @@ PictureDimensions JpegFrameSize(const HeaderBytes& bytes) {
     return {};
 }
 
+// The sides are 32-bit fields; only the old OS/2 header (12 bytes) has 16-bit ones. A negative
+// height marks rows stored top-down.
+PictureDimensions BitmapSize(const HeaderBytes& bytes) {
+    constexpr int Os2HeaderSize = 12;
+    if (bytes.littleEndian32(14) == Os2HeaderSize) {
+        return {bytes.littleEndian(18), bytes.littleEndian(20), 0};
+    }
+    const auto side = [](qint32 value) {
+        return static_cast<int>(std::min<qint64>(std::abs(qint64{value}), INT_MAX));
+    };
+    return {side(bytes.littleEndian32(18)), side(bytes.littleEndian32(22)), 0};
+}
+
 PictureDimensions HeaderSize(const HeaderBytes& bytes) {
     if (StartsWith(bytes, {0x42, 0x4D})) {
-        return {bytes.littleEndian(18), bytes.littleEndian(22), 0};
+        return BitmapSize(bytes);
     }
     if (StartsWith(bytes, {0x47, 0x49, 0x46})) {
         return {bytes.littleEndian(6), bytes.littleEndian(8), 0};
@@ -82,6 +101,10 @@ PictureDimensions HeaderSize(const HeaderBytes& bytes) {
 
 } // namespace
 
+PictureDimensions PictureHeaderSize(QByteArrayView bytes) {
+    return HeaderSize(HeaderBytes(bytes));
+}
+
 PictureDimensions PictureSize(const QString& path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
@@ -96,7 +119,7 @@ PictureDimensions PictureSize(const QString& path) {
         read = file.readAll();
         bytes = read;
     }
-    PictureDimensions dimensions = HeaderSize(HeaderBytes(bytes));
+    PictureDimensions dimensions = PictureHeaderSize(bytes);
     dimensions.kilobytes = static_cast<double>(file.size()) / 1024.0;
     return dimensions;
 }
@@ -119,7 +142,8 @@ bool IsLargePicture(const QString& path) {
         return false;
     }
     const PictureDimensions size = PictureSize(path);
-    return size.width > 1000 || size.height > 1000 || size.kilobytes > 1000;
+    return size.width > LargePictureSide || size.height > LargePictureSide ||
+           size.kilobytes > LargePictureKilobytes;
 }
 
 } // namespace images

@@ -21,7 +21,8 @@ WatermarkFileResult WatermarkPictureFile(const QString& path, const WatermarkSet
     if (!web::FileExists(path) || IsLargePicture(path)) {
         return WatermarkFileResult::Skipped;
     }
-    QImage picture = LoadPicture(path);
+    // The header's size was checked above; what the decoder makes of the file is checked too.
+    QImage picture = LoadPicture(path, qint64{LargePictureSide} * LargePictureSide);
     if (picture.isNull()) {
         return WatermarkFileResult::Skipped;
     }

@@ -25,7 +25,7 @@ QString PercentOrFifty(const QString& field) {
     return PercentProblem(field).isEmpty() ? field : u"50"_s;
 }
 
-QString FirstLine(const QByteArray& bytes) {
+QString FirstLine(QByteArrayView bytes) {
     qsizetype end = bytes.size();
     for (const char lineEnd : {'\r', '\n'}) {
         const qsizetype found = bytes.indexOf(lineEnd);
@@ -33,7 +33,16 @@ QString FirstLine(const QByteArray& bytes) {
             end = found;
         }
     }
-    return web::FromGbk(bytes.left(end));
+    return web::FromGbk(bytes.first(end).toByteArray());
+}
+
+QString SettingsFile(const QString& folder) {
+    return web::JoinPath(folder, SettingsFileName);
+}
+
+// The same on loading and on saving, so that what is loaded saves as it was.
+QString StoredText(const QString& text) {
+    return web::CleanField(web::SettingsField(text, u'#'));
 }
 
 } // namespace
@@ -43,17 +52,9 @@ QString KeptWatermarkText(const QString& typed) {
     return WatermarkTextProblem(text).isEmpty() ? text : QString();
 }
 
-WatermarkSettings LoadWatermarkSettings() {
+WatermarkSettings ReadWatermarkSettings(QByteArrayView bytes) {
     WatermarkSettings settings;
-    const QString path = web::ProgramFile(SettingsFileName);
-    if (!web::FileExists(path)) {
-        return settings;
-    }
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        return settings;
-    }
-    const QString line = FirstLine(file.readAll());
+    const QString line = FirstLine(bytes);
     if (line.isEmpty()) {
         return settings;
     }
@@ -67,7 +68,7 @@ WatermarkSettings LoadWatermarkSettings() {
     const auto unchanged = [](const QString& text) { return text; };
 
     settings.mode = fields.at(0) == TextModeWord ? WatermarkMode::Text : WatermarkMode::Picture;
-    field(2, settings.text, KeptWatermarkText);
+    field(2, settings.text, StoredText);
     field(3, settings.fontSize, unchanged);
     field(4, settings.transparency, PercentOrFifty);
     field(5, settings.red, unchanged);
@@ -79,10 +80,10 @@ WatermarkSettings LoadWatermarkSettings() {
     return settings;
 }
 
-bool SaveWatermarkSettings(const WatermarkSettings& settings) {
+QByteArray WatermarkSettingsBytes(const WatermarkSettings& settings) {
     QStringList fields{
         settings.mode == WatermarkMode::Text ? TextModeWord : PictureModeWord,
-        web::CleanField(settings.text),
+        StoredText(settings.text),
         settings.fontSize,
         settings.transparency,
         settings.red,
@@ -95,8 +96,19 @@ bool SaveWatermarkSettings(const WatermarkSettings& settings) {
     for (QString& field : fields) {
         field = web::SettingsField(field, u'#');
     }
-    const QByteArray bytes = web::ToGbk(fields.join(u'#')) + "\r\n";
-    return web::WriteWholeFile(web::ProgramFile(SettingsFileName), bytes);
+    return web::ToGbk(fields.join(u'#')) + "\r\n";
+}
+
+WatermarkSettings LoadWatermarkSettings(const QString& folder) {
+    QFile file(SettingsFile(folder));
+    if (!file.open(QIODevice::ReadOnly)) {
+        return {};
+    }
+    return ReadWatermarkSettings(file.readAll());
+}
+
+bool SaveWatermarkSettings(const WatermarkSettings& settings, const QString& folder) {
+    return web::WriteWholeFile(SettingsFile(folder), WatermarkSettingsBytes(settings));
 }
 
 } // namespace images

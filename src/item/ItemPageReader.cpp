@@ -14,6 +14,7 @@
 #include <QStringList>
 #include <initializer_list>
 #include <optional>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -68,9 +69,7 @@ QString ReadTitle(const QString& page, const QStringList& m) {
     if (web::IsBlank(title)) {
         title = TitleTry(page, m, TitleRetryMarkers, TitleRetryRemoved, TitleRetryRemoved2);
     }
-    if (title.contains(u"&#"_s)) {
-        title = web::DecodeCharacterReferences(title);
-    }
+    title = web::DecodeCharacterReferences(title);
     const QString siteSuffix = u"京东网"_s;
     if (title.endsWith(siteSuffix)) {
         title = web::CleanField(title.chopped(siteSuffix.size()));
@@ -211,7 +210,6 @@ QString ReadPropertyPictures(const QString& page, const QStringList& m, bool dig
     const QString& blockStart = m[PropertyBlockStart];
     QString pictures;
     QString aliases;
-    QString key; // a block without its own key keeps the one before it
     qsizetype rest = 0;
     for (qsizetype at = FindInRest(*region, blockStart, rest); at >= 0;
          at = FindInRest(*region, blockStart, rest)) {
@@ -227,11 +225,12 @@ QString ReadPropertyPictures(const QString& page, const QStringList& m, bool dig
             rest = qMin(rest + skipAt + 4, region->size());
             continue;
         }
-        const qsizetype keyEnd = web::FindMarker(block, m[PropertyKeyEnd]);
-        if (keyEnd >= 0) {
-            key = block.left(keyEnd);
-        }
-        const QString name = vendor::TextAfterTriple(block, m, PropertyNameMarkers);
+        // A block that names no key gets none: the key of another block, or whatever text
+        // stands where a key would, means nothing to the marketplace.
+        const QString key =
+            web::TextAfterMarkers(block, m[PropertyKeyStart], QString(), m[PropertyKeyEnd]);
+        const QString name =
+            web::DecodeCharacterReferences(vendor::TextAfterTriple(block, m, PropertyNameMarkers));
         if (!web::CleanField(name).isEmpty()) {
             aliases += key + u':' + name + u';';
         }
@@ -256,6 +255,11 @@ QString ReadPropertyPictures(const QString& page, const QStringList& m, bool dig
 }
 
 } // namespace
+
+ProductMarkers::ProductMarkers(QStringList markers) {
+    markers.resize(vendor::ItemPageMarkerCount);
+    m_markers = std::move(markers);
+}
 
 const QStringList& ProductMarkers::markers() {
     if (!m_markers) {

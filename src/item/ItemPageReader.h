@@ -11,6 +11,10 @@ namespace item {
 /// the first read that needs them and kept for the others, so a product costs one marker page.
 class ProductMarkers {
 public:
+    ProductMarkers() = default;
+    /// Markers given rather than fetched (ItemPageMarkerCount entries; missing ones read as empty).
+    explicit ProductMarkers(QStringList markers);
+
     const QStringList& markers();
 
 private:
@@ -24,12 +28,16 @@ private:
 /// page addresses and read those pages. A digit 5 at the end of a picture key asks for the digest
 /// form of the list, any other the plain form.
 ///
-/// Results: the title; the price as found, or "0"; the start and end production dates as
-/// yyyy-MM-dd joined by "#", today standing in for a date that is missing or does not read as one;
-/// the location; the category id as extracted; the main picture list; the property picture list,
+/// Results: the title (character references decoded); the price as found, or "0"; the start and end
+/// production dates as yyyy-MM-dd joined by "#", today standing in for a date that is missing or
+/// does not read as one; the location; the category id as extracted; the main picture list; the
+/// property picture list,
 /// "***" and the alias list. A blank input or an unknown key gives "". Missing markers or pages
 /// give empty values: "" in general, "0" for the price, today for a date, "***" for a property
-/// region without blocks (which is also what a marker page without markers gives).
+/// region without blocks (which is also what a marker page without markers gives). A property
+/// block's key is its text after the key start marker (from its start when that is blank) up to
+/// the key end marker; a block without them has an empty key. Property names have their character
+/// references decoded.
 QString ReadItemField(const QString& input, const QString& key, ProductMarkers& markers);
 
 /// Sends the page requests of the "spdz" and "spjg" reads of itemId ahead (web::FetchEarly);

@@ -5,6 +5,7 @@
 #include <QDataStream>
 #include <QFile>
 #include <QImageReader>
+#include <algorithm>
 
 namespace skin {
 
@@ -19,6 +20,11 @@ enum class Kind : quint8 { Picture = 1, Number = 2 };
 // The PNG in bytes, or a null picture when it is not one or is larger than a skin needs.
 // Decodes a picture whose pixels fit what is left of pixelBudget, and takes them from it.
 QImage DecodePicture(const QByteArray& bytes, qint64& pixelBudget) {
+    // Qt's reader would try the other formats it knows when the PNG reader declines.
+    static constexpr QByteArrayView pngSignature("\x89PNG\r\n\x1a\n");
+    if (!bytes.startsWith(pngSignature)) {
+        return {};
+    }
     QBuffer buffer;
     buffer.setData(bytes);
     buffer.open(QIODevice::ReadOnly);
@@ -70,13 +76,16 @@ Skin ReadSkin(const QByteArray& bytes) {
     }
     Skin skin;
     qint64 pixelBudget = kMaxTotalPixels;
+    QString previousName;
     for (quint32 i = 0; i < count; ++i) {
         QString name;
         quint8 kind = 0;
         in >> name >> kind;
-        if (in.status() != QDataStream::Ok || !ValidName(name)) {
+        if (in.status() != QDataStream::Ok || !ValidName(name) ||
+            (i > 0 && !(previousName < name))) {
             return {};
         }
+        previousName = name;
         if (kind == quint8(Kind::Picture)) {
             QByteArray png;
             in >> png;
@@ -89,7 +98,7 @@ Skin ReadSkin(const QByteArray& bytes) {
         } else if (kind == quint8(Kind::Number)) {
             qint32 number = 0;
             in >> number;
-            skin.numbers.insert(name, number);
+            skin.numbers.insert(name, std::clamp(number, -kMaxNumber, kMaxNumber));
         } else {
             return {};
         }

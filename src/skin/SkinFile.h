@@ -17,6 +17,9 @@ inline constexpr int kMaxPictureSide = 1024;
 /// All pictures together: a plain picture compresses to almost nothing, so the file's size alone
 /// does not bound what its pictures take once decoded.
 inline constexpr qint64 kMaxTotalPixels = 2 * 1024 * 1024;
+/// Numbers are clamped to -kMaxNumber..kMaxNumber when read: the largest colour, and far beyond
+/// any position, so that sums of a few numbers and picture sides never overflow.
+inline constexpr qint32 kMaxNumber = 0xFFFFFF;
 
 /// One stored entry: the bytes of a PNG picture, or a number.
 using SkinEntry = std::variant<QByteArray, qint32>;
@@ -37,7 +40,8 @@ struct Skin {
 QByteArray SkinFileBytes(const SkinEntries& entries);
 
 /// The skin in bytes; an empty skin when they are not a whole, well-formed skin file within the
-/// limits above (any picture that does not decode counts as malformed).
+/// limits above: entries in strictly rising name order (so each name once), every picture a PNG
+/// that decodes. Numbers come clamped.
 Skin ReadSkin(const QByteArray& bytes);
 
 /// ReadSkin of the file at path; an empty skin when it is missing, unreadable or too large.

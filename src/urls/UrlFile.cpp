@@ -111,12 +111,8 @@ std::optional<QString> KeptUrlValue(const QString& value) {
     return id ? std::optional(UrlFileLine(*id)) : std::nullopt;
 }
 
-UrlFileValues ReadUrlFile(const QString& path, int limit) {
+UrlFileValues ReadUrlFile(QIODevice& file, int limit) {
     UrlFileValues values;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        return values;
-    }
     values.read = true;
     // A read that breaks off keeps what arrived before it.
     const QStringList all = SplitUrlFileValues(web::FromGbk(file.readAll()));
@@ -126,6 +122,11 @@ UrlFileValues ReadUrlFile(const QString& path, int limit) {
         }
     }
     return values;
+}
+
+UrlFileValues ReadUrlFile(const QString& path, int limit) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? ReadUrlFile(file, limit) : UrlFileValues();
 }
 
 QString OverflowFileName(int second) {

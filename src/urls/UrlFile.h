@@ -49,7 +49,11 @@ struct UrlFileValues {
     QStringList overflow; ///< values from limit on, in the same form
 };
 
-/// Reads the file at path (GBK) and sorts the values that name products into kept and overflow.
+/// Reads the URL file open in file (GBK) and sorts the values that name products into kept and
+/// overflow.
+UrlFileValues ReadUrlFile(QIODevice& file, int limit);
+
+/// ReadUrlFile of the file at path.
 UrlFileValues ReadUrlFile(const QString& path, int limit);
 
 /// "超出的网址" + second + ".txt", the import's overflow file.

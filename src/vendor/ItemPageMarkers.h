@@ -37,6 +37,7 @@ enum : int {
     PropertyNameSecond = 20,
     PropertyNameEnd = 21,
     MainPicturesEnd = 22,
+    PropertyKeyStart = 23, ///< when not blank, a block's key follows it
     PropertyKeyEnd = 24,
     PropertyNameFirst = 25,
     Category = 26,      ///< 26, 27, 28

@@ -1,15 +1,13 @@
 // Blocking page reads with two attempts, and where an address finally lands.
 #include "web/PageFetcher.h"
 
-#include "web/Gbk.h"
 #include "web/Log.h"
 #include "web/Network.h"
+#include "web/PageRules.h"
 #include "web/TextMarkers.h"
 
 #include <QDesktopServices>
 #include <QElapsedTimer>
-#include <QRegularExpression>
-#include <QStringDecoder>
 
 using namespace Qt::StringLiterals;
 
@@ -35,30 +33,6 @@ Attempt Fetch(const QString& address, WaitMode waitMode) {
     return attempt;
 }
 
-// The character set an answer declares in its Content-Type header or, failing that, in a meta
-// tag near the top of the page; "" when it declares none.
-QString DeclaredCharset(const Attempt& attempt) {
-    static const QRegularExpression header(uR"(charset\s*=\s*["']?([\w.:-]+))"_s,
-                                           QRegularExpression::CaseInsensitiveOption);
-    static const QRegularExpression meta(uR"(<meta\b[^>]*charset\s*=\s*["']?([\w.:-]+))"_s,
-                                         QRegularExpression::CaseInsensitiveOption);
-    constexpr qsizetype headLength = 4096;
-    const QString declared = header.match(QString::fromLatin1(attempt.contentType)).captured(1);
-    return declared.isEmpty()
-               ? meta.match(QString::fromLatin1(attempt.body.left(headLength))).captured(1)
-               : declared;
-}
-
-// GBK unless the page declares another character set that is known. GB2312 pages are read as
-// GBK, which holds GB2312 and the characters JD's pages use beyond it.
-QString DecodePage(const Attempt& attempt) {
-    const QString charset = DeclaredCharset(attempt).toLower();
-    if (charset.isEmpty() || charset == u"gbk"_s || charset == u"gb2312"_s) {
-        return FromGbk(attempt.body);
-    }
-    return BytesToText(attempt.body, charset).value_or(FromGbk(attempt.body));
-}
-
 } // namespace
 
 QString FetchPage(const QString& address, WaitMode waitMode) {
@@ -70,7 +44,8 @@ FetchedPage FetchPageReporting(const QString& address, WaitMode waitMode) {
         return {QString(), Shortfall::NotHttp};
     }
     const Attempt attempt = Fetch(address, waitMode);
-    return {attempt.complete ? DecodePage(attempt) : QString(), attempt.shortfall()};
+    return {attempt.complete ? DecodePage(attempt.contentType, attempt.body) : QString(),
+            attempt.shortfall()};
 }
 
 Utf8Page FetchPageUtf8(const QString& address, WaitMode waitMode) {
@@ -102,58 +77,11 @@ void FetchEarlyThen(const QString& address, WaitMode waitMode,
         return;
     }
     early->send(FetchedUrl(address), LimitOf(waitMode), 2, [whenRead](const Attempt& attempt) {
-        if (attempt.complete && !IsBlank(DecodePage(attempt))) {
+        if (attempt.complete && !IsBlank(DecodePage(attempt.contentType, attempt.body))) {
             whenRead();
         }
     });
 }
-
-std::optional<QString> BytesToText(const QByteArray& bytes, const QString& charset) {
-    QStringDecoder decoder(charset.toLatin1().constData());
-    if (!decoder.isValid()) {
-        return std::nullopt;
-    }
-    return decoder.decode(bytes);
-}
-
-namespace {
-
-// The address a page's meta refresh sends the browser on to, or "".
-QString RefreshTarget(const QString& page) {
-    static const QRegularExpression refresh(
-        uR"(<meta[^>]+http-equiv\s*=\s*["']?refresh["']?[^>]*content\s*=\s*["']?\s*\d*\s*;\s*url\s*=\s*([^"'>\s]+))"_s,
-        QRegularExpression::CaseInsensitiveOption);
-    return refresh.match(page).captured(1);
-}
-
-// The address a script of the page assigns to the page's own location, or "". Only code inside
-// a script element counts, and only the location itself (optionally of window, document, self or
-// top): an attribute or a variable whose name ends in "location" is no redirect.
-QString LocationTarget(const QString& page) {
-    static const QRegularExpression script(uR"(<script\b[^>]*>(.*?)</script>)"_s,
-                                           QRegularExpression::CaseInsensitiveOption |
-                                               QRegularExpression::DotMatchesEverythingOption);
-    static const QRegularExpression assignment(
-        uR"((?<![\w$.])(?:(?:window|document|self|top)\s*\.\s*)?location(?:\s*\.\s*href)?\s*=(?!=)\s*(["'])([^"']+)\1)"_s);
-    for (auto scripts = script.globalMatch(page); scripts.hasNext();) {
-        const QRegularExpressionMatch match = assignment.match(scripts.next().captured(1));
-        if (match.hasMatch()) {
-            return match.captured(2);
-        }
-    }
-    return {};
-}
-
-// The address a page sends the browser on to by itself, or "".
-QString PageRedirect(const QString& page, const QUrl& base) {
-    QString target = RefreshTarget(page);
-    if (target.isEmpty()) {
-        target = LocationTarget(page);
-    }
-    return target.isEmpty() ? QString() : base.resolved(QUrl(target)).toString();
-}
-
-} // namespace
 
 QString ResolveFinalAddress(const QString& address) {
     if (!address.startsWith(u"http://"_s)) {

@@ -2,11 +2,11 @@
 #pragma once
 
 #include "web/Network.h"
+#include "web/PageRules.h"
 
 #include <QByteArray>
 #include <QString>
 #include <functional>
-#include <optional>
 
 namespace web {
 
@@ -45,10 +45,6 @@ void FetchEarly(const QString& address, WaitMode waitMode);
 /// and only when that read will send them.
 void FetchEarlyThen(const QString& address, WaitMode waitMode,
                     const std::function<void()>& whenRead);
-
-/// bytes decoded in the named character set (names as ICU knows them, in any case); nothing when
-/// the set is unknown.
-std::optional<QString> BytesToText(const QByteArray& bytes, const QString& charset);
 
 /// Where address finally lands after HTTP redirects and the page's own refresh or location
 /// assignment in a script (a few hops, within the long wait, never to an address that is not

@@ -94,11 +94,13 @@ QString SettingsField(QString text, QChar separator) {
 }
 
 QString CleanField(const QString& text) {
-    QString cleaned = TrimBlanks(text);
+    QString cleaned = text;
     for (const QChar c : {u'\t', u'\n', u'\r', u'"', u'\''}) {
         cleaned.remove(c);
     }
-    return cleaned;
+    // Trimmed last, so that a cleaned text comes back unchanged: blanks behind a removed quote
+    // would otherwise go only in a second cleaning, and a saved text would change on every save.
+    return TrimBlanks(cleaned);
 }
 
 QString DecodeEntities(QString text) {
@@ -124,7 +126,7 @@ QString DecodeEntities(QString text) {
 namespace {
 
 // The character a reference's number stands for; "" for anything but a decimal 0..65535.
-QString ReferenceCharacter(const QString& number) {
+QString ReferenceCharacter(QStringView number) {
     if (number.isEmpty()) {
         return {};
     }
@@ -141,29 +143,88 @@ QString ReferenceCharacter(const QString& number) {
     if (number.size() - first > 5) {
         return {};
     }
-    const int code = QStringView(number).mid(first).toInt();
+    const int code = number.mid(first).toInt();
     // Half of a surrogate pair on its own is no character; it would break every name made of it.
     const bool surrogate = code >= 0xD800 && code <= 0xDFFF;
     return code <= 0xFFFF && !surrogate ? QString(QChar(static_cast<char16_t>(code))) : QString();
 }
 
+// A reference found at a position: how many units it takes (0: none starts there) and what it
+// stands for (possibly nothing).
+struct Reference {
+    qsizetype length = 0;
+    QString character;
+};
+
+constexpr qsizetype Unclosed = -1;
+
+// The named references of HTML's basic set; "&nbsp;" stands for a plain blank, as in
+// DecodeEntities.
+Reference NamedReferenceAt(const QString& text, qsizetype at) {
+    static const std::array<std::pair<QString, QString>, 6> named{{
+        {u"&amp;"_s, u"&"_s},
+        {u"&lt;"_s, u"<"_s},
+        {u"&gt;"_s, u">"_s},
+        {u"&quot;"_s, u"\""_s},
+        {u"&apos;"_s, u"'"_s},
+        {u"&nbsp;"_s, u" "_s},
+    }};
+    const QStringView rest = QStringView(text).mid(at);
+    for (const auto& [name, character] : named) {
+        if (rest.startsWith(name)) {
+            return {name.size(), character};
+        }
+    }
+    return {};
+}
+
+// A numeric reference runs from "&#" to the first ";" after it, whatever stands between; one
+// without a ";" has length Unclosed.
+Reference ReferenceAt(const QString& text, qsizetype at) {
+    if (text.at(at) != u'&') {
+        return {};
+    }
+    if (at + 1 < text.size() && text.at(at + 1) == u'#') {
+        const qsizetype semicolon = text.indexOf(u';', at + 2);
+        if (semicolon < 0) {
+            return {Unclosed, {}};
+        }
+        return {semicolon + 1 - at,
+                ReferenceCharacter(QStringView(text).mid(at + 2, semicolon - at - 2))};
+    }
+    return NamedReferenceAt(text, at);
+}
+
 } // namespace
 
 QString DecodeCharacterReferences(QString text) {
-    const QString opener = u"&#"_s;
-    if (IsBlank(text)) {
-        return text;
-    }
-    // Each pass decodes the first reference; a decoded "&" may open a new one for a later pass.
-    for (qsizetype at = text.indexOf(opener); at >= 0; at = text.indexOf(opener)) {
-        const qsizetype semicolon = text.indexOf(u';', at + opener.size());
-        if (semicolon < 0) {
+    QString decoded;
+    decoded.reserve(text.size());
+    qsizetype at = 0;
+    while (at < text.size()) {
+        const Reference reference = ReferenceAt(text, at);
+        if (reference.length == Unclosed) {
+            decoded += QStringView(text).mid(at);
             break;
         }
-        const QString number = text.mid(at + opener.size(), semicolon - at - opener.size());
-        text.replace(at, semicolon + 1 - at, ReferenceCharacter(number));
+        if (reference.length == 0) {
+            decoded += text.at(at++);
+            continue;
+        }
+        // The decoded character, and an "&" just before the reference, are read again in its
+        // place: a reference they make up with what follows is decoded too. Every reference is at
+        // least three units long, so both fit into the units it leaves, and each step shortens
+        // what is left to read: one pass, however many references.
+        at += reference.length;
+        if (!reference.character.isEmpty()) {
+            text[--at] = reference.character.front();
+        }
+        if (decoded.endsWith(u'&')) {
+            decoded.chop(1);
+            text[--at] = u'&';
+        }
     }
-    return text;
+    return decoded;
 }
 
 QByteArray UnitUtf8Bytes(QChar unit) {

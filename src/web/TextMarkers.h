@@ -39,15 +39,19 @@ QString TextBetween(const QString& text, const QString& start, const QString& en
 /// which must load back as it was saved.
 QString SettingsField(QString text, QChar separator);
 
-/// Trimmed, then stripped of tabs, line feeds, carriage returns and both quotation marks.
+/// Stripped of tabs, line feeds, carriage returns and both quotation marks, then trimmed of
+/// blanks; cleaning a cleaned text changes nothing.
 QString CleanField(const QString& text);
 
 /// The eleven named references of JD pages, in their fixed order.
 QString DecodeEntities(QString text);
 
 /// Decimal references "&#n;" up to 65535 become their character; larger or non-decimal numbers,
-/// and the halves of surrogate pairs (55296 to 57343), vanish. An "&#" without a ";" after it stays
-/// as it is and decoding ends there.
+/// and the halves of surrogate pairs (55296 to 57343), vanish. The named references of HTML's
+/// basic set ("&amp;", "&lt;", "&gt;", "&quot;", "&apos;", "&nbsp;" as a blank) become their
+/// character too. A decoded character is read again with an "&" just before it, so a reference
+/// they make up ("&#38;#65;", "&&#35;65;") is decoded as well. An "&#" without a ";" after it
+/// stays as it is and decoding ends there. One pass over the text.
 QString DecodeCharacterReferences(QString text);
 
 /// The UTF-8 bytes of one 16-bit unit on its own (a surrogate gives three bytes).

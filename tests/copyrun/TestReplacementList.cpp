@@ -56,9 +56,7 @@ private Q_SLOTS:
     void init() {
         QVERIFY(m_folder.isValid());
         QFile::remove(reFile());
-        web::SetProgramFolder(m_folder.path());
     }
-    void cleanupTestCase() { web::SetProgramFolder(QString()); }
 
     void applyReplacements_data() {
         QTest::addColumn<copyrun::ReplacementList>("list");
@@ -101,7 +99,7 @@ private Q_SLOTS:
     void save_writesOneGbkLine() {
         const copyrun::ReplacementList list =
             Pairs({{u"京东"_s, u"本店"_s}, {}, {u"QQ"_s, QString()}});
-        QVERIFY(copyrun::SaveReplacementList(list));
+        QVERIFY(copyrun::SaveReplacementList(list, m_folder.path()));
         QFile file(reFile());
         QVERIFY(file.open(QIODevice::ReadOnly));
         QCOMPARE(file.readAll(), web::ToGbk(u"京东^本店^^^QQ^^^^^^\r\n"_s));
@@ -109,15 +107,15 @@ private Q_SLOTS:
 
     void save_replacesTheFile() {
         writeReFile("old^old^old^old^old^old^old^old^old^old^\r\nsecond line\r\n");
-        QVERIFY(copyrun::SaveReplacementList(Pairs({{u"a"_s, u"b"_s}})));
+        QVERIFY(copyrun::SaveReplacementList(Pairs({{u"a"_s, u"b"_s}}), m_folder.path()));
         QFile file(reFile());
         QVERIFY(file.open(QIODevice::ReadOnly));
         QCOMPARE(file.readAll(), QByteArray("a^b^^^^^^^^^\r\n"));
     }
 
     void save_intoMissingFolderFails() {
-        web::SetProgramFolder(m_folder.filePath(u"missing"_s));
-        QVERIFY(!copyrun::SaveReplacementList(Pairs({{u"a"_s, u"b"_s}})));
+        QVERIFY(!copyrun::SaveReplacementList(Pairs({{u"a"_s, u"b"_s}}),
+                                              m_folder.filePath(u"missing"_s)));
         QVERIFY(!QFile::exists(m_folder.filePath(u"missing/re.txt"_s)));
     }
 
@@ -127,8 +125,8 @@ private Q_SLOTS:
                                                      {u" 空格 "_s, QString()},
                                                      {},
                                                      {u"电话"_s, u"联系客服"_s}});
-        QVERIFY(copyrun::SaveReplacementList(list));
-        QCOMPARE(Texts(copyrun::LoadReplacementList()), Texts(list));
+        QVERIFY(copyrun::SaveReplacementList(list, m_folder.path()));
+        QCOMPARE(Texts(copyrun::LoadReplacementList(m_folder.path())), Texts(list));
     }
 
     void load_data() {
@@ -163,11 +161,11 @@ private Q_SLOTS:
         QFETCH(QByteArray, bytes);
         QFETCH(QStringList, texts);
         writeReFile(bytes);
-        QCOMPARE(Texts(copyrun::LoadReplacementList()), texts);
+        QCOMPARE(Texts(copyrun::LoadReplacementList(m_folder.path())), texts);
     }
 
     void load_missingFileLeavesEveryPairEmpty() {
-        QCOMPARE(Texts(copyrun::LoadReplacementList()), QStringList(10));
+        QCOMPARE(Texts(copyrun::LoadReplacementList(m_folder.path())), QStringList(10));
     }
 
     void saveAndLoad_roundTripDropsSeparatorAndLineBreaks_data() {
@@ -179,8 +177,9 @@ private Q_SLOTS:
     }
     void saveAndLoad_roundTripDropsSeparatorAndLineBreaks() {
         QFETCH(QString, character);
-        QVERIFY(copyrun::SaveReplacementList(PairsHolding(character)));
-        QCOMPARE(Texts(copyrun::LoadReplacementList()), Texts(PairsHolding(QString())));
+        QVERIFY(copyrun::SaveReplacementList(PairsHolding(character), m_folder.path()));
+        QCOMPARE(Texts(copyrun::LoadReplacementList(m_folder.path())),
+                 Texts(PairsHolding(QString())));
     }
 };
 

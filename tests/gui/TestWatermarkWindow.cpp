@@ -394,6 +394,13 @@ private Q_SLOTS:
         QCOMPARE(answers().messages, messages);
     }
 
+    void overlongTextRefusedOnLoading() {
+        QVERIFY(writeSettingsLine(u"文字水印#"_s + QString(21, u'字') + u"#16#30#1#2#3#50#50#"_s));
+        gui::WatermarkWindow* window = openWatermarkWindow();
+        QCOMPARE(answers().messages, QStringList{u"水印文字请在20个以内"_s});
+        QCOMPARE(control<QLineEdit>(window, u"Text1"_s)->text(), QString());
+    }
+
     // A saved picture path loads its picture; a path gone missing falls back to the downloaded
     // sample mark.
     void loadingInPictureModeShowsThePicture() {

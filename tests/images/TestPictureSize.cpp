@@ -4,6 +4,7 @@
 
 #include <QTemporaryDir>
 #include <QTest>
+#include <limits>
 
 using namespace Qt::StringLiterals;
 using fixtures::EncodedPicture;
@@ -95,7 +96,15 @@ private Q_SLOTS:
 
         QTest::newRow("bmp") << EncodedPicture(SolidPicture(1200, 800, qRgb(5, 5, 5)), "bmp")
                              << 1200 << 800;
-        QTest::newRow("bmp wider than 16 bits") << BitmapHeader(70000, 3) << 70000 - 65536 << 3;
+        QTest::newRow("bmp wider than 16 bits") << BitmapHeader(70000, 3) << 70000 << 3;
+        QTest::newRow("bmp, high word of the width set")
+            << BitmapHeader(0x00380004, 3) << 0x00380004 << 3;
+        QTest::newRow("top-down bmp") << BitmapHeader(4, quint32(-3)) << 4 << 3;
+        QTest::newRow("top-down bmp, lowest height")
+            << BitmapHeader(4, 0x80000000u) << 4 << std::numeric_limits<int>::max();
+        QByteArray os2 = BitmapHeader(0x00020005, 0);
+        os2[14] = 12;
+        QTest::newRow("OS/2 bmp, 16-bit fields") << os2 << 5 << 2;
 
         QTest::newRow("icon") << EncodedPicture(SolidPicture(48, 32, qRgb(9, 9, 9)), "ico") << 48
                               << 32;

@@ -9,6 +9,7 @@
 #include <QImageReader>
 #include <QTemporaryDir>
 #include <QTest>
+#include <cstring>
 
 using namespace Qt::StringLiterals;
 using fixtures::EncodedPicture;
@@ -138,6 +139,10 @@ private Q_SLOTS:
                                << EncodedPicture(SolidPicture(1001, 20, Grey), "jpeg", 50);
         QTest::newRow("not a picture") << u"N.JPG"_s << QByteArray("<html>error</html>");
         QTest::newRow("broken jpeg") << u"R.JPG"_s << QByteArray("\xFF\xD8\xFF\xE0\x00\x02", 6);
+        // Its width needs more than 16 bits; read as 16 bits it would be 500 and no JPEG could
+        // hold it after marking.
+        QTest::newRow("bmp wider than 16 bits")
+            << u"W.BMP"_s << EncodedPicture(SolidPicture(66036, 1, Grey), "bmp");
     }
     void skipped() {
         QFETCH(QString, name);
@@ -155,24 +160,24 @@ private Q_SLOTS:
         QVERIFY(!QFile::exists(path));
     }
 
-    void jpegThatCannotBeWrittenLeavesBitmap() {
-        // The header's 16-bit width reads 500, so the picture is not large, but JPEG cannot
-        // hold its real width of 66036 pixels.
-        const QString path =
-            write(u"wide.BMP"_s, EncodedPicture(SolidPicture(66036, 1, Grey), "bmp"));
-        QImage canvas;
-        QCOMPARE(images::WatermarkPictureFile(path, BlueMarkSettings(), BlueMark(), &canvas),
-                 WatermarkFileResult::WriteFailed);
-        QCOMPARE(Format(path), QByteArray("bmp"));
-        QCOMPARE(QImage(path).size(), QSize(66036, 1));
-    }
-
     void loadPicture_refusesPng() {
         const QString png = write(u"p.png"_s, EncodedPicture(SolidPicture(8, 8, Grey), "png"));
         QVERIFY(images::LoadPicture(png).isNull());
         const QString gif = write(u"g.png"_s, fixtures::GifBytes(8, 8, Grey));
         QCOMPARE(images::LoadPicture(gif).size(), QSize(8, 8));
         QVERIFY(images::LoadPicture(m_folder.filePath(u"none.jpg"_s)).isNull());
+    }
+
+    void loadPicture_pixelBound() {
+        const QString bmp = write(u"b.bmp"_s, EncodedPicture(SolidPicture(20, 30, Grey), "bmp"));
+        QVERIFY(images::LoadPicture(bmp, 20 * 30 - 1).isNull());
+        QCOMPARE(images::LoadPicture(bmp, 20 * 30).size(), QSize(20, 30));
+
+        // Rows stored top-down: the header's height is negative.
+        QByteArray topDown = EncodedPicture(SolidPicture(20, 30, Grey), "bmp");
+        const qint32 height = -30;
+        std::memcpy(topDown.data() + 22, &height, sizeof height); // little-endian here
+        QCOMPARE(images::LoadPicture(write(u"t.bmp"_s, topDown), 20 * 30).size(), QSize(20, 30));
     }
 
     void savePicture_writesJpegQuality() {

@@ -72,13 +72,13 @@ private Q_SLOTS:
     }
 
     void load_missingFileGivesDefaults() {
-        const WatermarkSettings settings = images::LoadWatermarkSettings();
+        const WatermarkSettings settings = images::LoadWatermarkSettings(m_folder->path());
         QCOMPARE(Fields(settings), (QStringList{u"text"_s, u"Merivo"_s, u"16"_s, u"30"_s, u"255"_s,
                                                 u"0"_s, u"0"_s, u"50"_s, u"50"_s, QString()}));
     }
 
     void save_defaultsLine() {
-        QVERIFY(images::SaveWatermarkSettings(WatermarkSettings()));
+        QVERIFY(images::SaveWatermarkSettings(WatermarkSettings(), m_folder->path()));
         QCOMPARE(testing::ReadBytes(settingsFile()),
                  web::ToGbk(u"文字水印#Merivo#16#30#255#0#0#50#50#"_s) + "\r\n");
     }
@@ -95,16 +95,16 @@ private Q_SLOTS:
         settings.left = u"1"_s;
         settings.top = u"100"_s;
         settings.picturePath = u"D:\\图片\\标志.jpg"_s;
-        QVERIFY(images::SaveWatermarkSettings(settings));
+        QVERIFY(images::SaveWatermarkSettings(settings, m_folder->path()));
         QVERIFY(testing::ReadBytes(settingsFile()).startsWith(web::ToGbk(u"图片水印#小店水印#"_s)));
-        QCOMPARE(Fields(images::LoadWatermarkSettings()), Fields(settings));
+        QCOMPARE(Fields(images::LoadWatermarkSettings(m_folder->path())), Fields(settings));
     }
 
     void save_cleansTextOnly() {
         WatermarkSettings settings;
         settings.text = u" \"Mer\tivo\" "_s;
         settings.fontSize = u" 8 "_s; // as typed, even when the window warned about it
-        QVERIFY(images::SaveWatermarkSettings(settings));
+        QVERIFY(images::SaveWatermarkSettings(settings, m_folder->path()));
         QCOMPARE(testing::ReadBytes(settingsFile()),
                  web::ToGbk(u"文字水印#Merivo# 8 #30#255#0#0#50#50#"_s) + "\r\n");
     }
@@ -118,20 +118,21 @@ private Q_SLOTS:
     }
     void save_roundTripDropsSeparatorAndLineBreaks() {
         QFETCH(QString, character);
-        QVERIFY(images::SaveWatermarkSettings(SettingsHolding(character)));
-        QCOMPARE(Fields(images::LoadWatermarkSettings()), Fields(SettingsHolding(QString())));
+        QVERIFY(images::SaveWatermarkSettings(SettingsHolding(character), m_folder->path()));
+        QCOMPARE(Fields(images::LoadWatermarkSettings(m_folder->path())),
+                 Fields(SettingsHolding(QString())));
     }
 
     void save_replacesTheFile() {
         writeSettingsFile("old line that is much longer than the new one\r\nsecond line\r\n");
-        QVERIFY(images::SaveWatermarkSettings(WatermarkSettings()));
+        QVERIFY(images::SaveWatermarkSettings(WatermarkSettings(), m_folder->path()));
         QCOMPARE(testing::ReadBytes(settingsFile()),
                  web::ToGbk(u"文字水印#Merivo#16#30#255#0#0#50#50#"_s) + "\r\n");
     }
 
     void save_failureIsReported() {
-        web::SetProgramFolder(m_folder->filePath(u"no/such/folder"_s));
-        QVERIFY(!images::SaveWatermarkSettings(WatermarkSettings()));
+        QVERIFY(!images::SaveWatermarkSettings(WatermarkSettings(),
+                                               m_folder->filePath(u"no/such/folder"_s)));
     }
 
     void load_percentFields_data() {
@@ -154,7 +155,7 @@ private Q_SLOTS:
         QFETCH(QString, loaded);
         writeSettingsFile(web::ToGbk(u"文字水印#Merivo#16#"_s + value + u"#255#0#0#"_s + value +
                                      u"#"_s + value + u"#\r\n"_s));
-        const WatermarkSettings settings = images::LoadWatermarkSettings();
+        const WatermarkSettings settings = images::LoadWatermarkSettings(m_folder->path());
         QCOMPARE(settings.transparency, loaded);
         QCOMPARE(settings.left, loaded);
         QCOMPARE(settings.top, loaded);
@@ -162,7 +163,7 @@ private Q_SLOTS:
 
     void load_otherFieldsTakenUnchanged() {
         writeSettingsFile(web::ToGbk(u"文字水印#ab#big#30#999#x#-1#50#50#C:\\a.png\r\n"_s));
-        const WatermarkSettings settings = images::LoadWatermarkSettings();
+        const WatermarkSettings settings = images::LoadWatermarkSettings(m_folder->path());
         QCOMPARE(settings.fontSize, u"big"_s);
         QCOMPARE(settings.red, u"999"_s);
         QCOMPARE(settings.green, u"x"_s);
@@ -183,7 +184,7 @@ private Q_SLOTS:
         QFETCH(QString, first);
         QFETCH(WatermarkMode, mode);
         writeSettingsFile(web::ToGbk(first + u"#Merivo#16#30#255#0#0#50#50#\r\n"_s));
-        QCOMPARE(images::LoadWatermarkSettings().mode, mode);
+        QCOMPARE(images::LoadWatermarkSettings(m_folder->path()).mode, mode);
     }
 
     void load_text_data() {
@@ -191,15 +192,33 @@ private Q_SLOTS:
         QTest::addColumn<QString>("loaded");
         QTest::newRow("chinese") << u"本店专用"_s << u"本店专用"_s;
         QTest::newRow("20 characters") << QString(20, u'字') << QString(20, u'字');
-        // The text field empties a text longer than 20 characters.
-        QTest::newRow("21 characters") << QString(21, u'字') << QString();
+        // Kept for the text field's check, which refuses it with its message.
+        QTest::newRow("21 characters") << QString(21, u'字') << QString(21, u'字');
         QTest::newRow("empty") << QString() << QString();
+        QTest::newRow("cleaned as a save cleans it") << u"\" it's\t"_s << u"its"_s;
     }
     void load_text() {
         QFETCH(QString, stored);
         QFETCH(QString, loaded);
         writeSettingsFile(web::ToGbk(u"文字水印#"_s + stored + u"#16#30#255#0#0#50#50#\r\n"_s));
-        QCOMPARE(images::LoadWatermarkSettings().text, loaded);
+        QCOMPARE(images::LoadWatermarkSettings(m_folder->path()).text, loaded);
+    }
+
+    // What a save writes of a loaded file loads as it was loaded, and saves as it was saved.
+    void loadSaveLoad_isFixed_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::newRow("quote before a blank") << web::ToGbk(u"文字水印#\" it's#16\r\n"_s);
+        QTest::newRow("blanks and tabs") << web::ToGbk(u"图片水印# \ta b\t #x# 7 #1#2#3#4#5#p"_s);
+        QTest::newRow("not GBK") << QByteArray("\x81#\xff\xfe#\x80");
+    }
+    void loadSaveLoad_isFixed() {
+        QFETCH(QByteArray, bytes);
+        const WatermarkSettings loaded = images::ReadWatermarkSettings(bytes);
+        const QByteArray saved = images::WatermarkSettingsBytes(loaded);
+        const WatermarkSettings reloaded = images::ReadWatermarkSettings(saved);
+        QCOMPARE(images::WatermarkSettingsBytes(reloaded), saved);
+        QCOMPARE(Fields(images::ReadWatermarkSettings(images::WatermarkSettingsBytes(reloaded))),
+                 Fields(reloaded));
     }
 
     void load_malformedLines_data() {
@@ -231,7 +250,7 @@ private Q_SLOTS:
         QFETCH(QByteArray, bytes);
         QFETCH(QStringList, fields);
         writeSettingsFile(bytes);
-        QCOMPARE(Fields(images::LoadWatermarkSettings()), fields);
+        QCOMPARE(Fields(images::LoadWatermarkSettings(m_folder->path())), fields);
     }
 
     void keptWatermarkText() {

@@ -197,6 +197,10 @@ private Q_SLOTS:
             << u"连衣裙【行情 报价 价格 评测】"_s;
         QTest::newRow("references decoded before the suffix test")
             << u"<title>连衣裙&#45;&#20140;&#19996;&#32593;</title>"_s << u"连衣裙"_s;
+        QTest::newRow("named references decoded")
+            << u"<title>特价 &quot;爆款&quot; &amp; 商品</title>"_s << u"特价 \"爆款\" & 商品"_s;
+        QTest::newRow("named references before the suffix")
+            << u"<title>连衣裙&nbsp;&#45;&nbsp;京东网</title>"_s << u"连衣裙"_s;
         QTest::newRow("no title markers") << u"<body>连衣裙</body>"_s << QString();
     }
     void title() {
@@ -317,6 +321,18 @@ private Q_SLOTS:
         QTest::newRow("duplicates stay")
             << Markers() << u"<ul class=\"spec-items\"><li src=\"a.jpg\"><li src=\"a.jpg\"></ul>"_s
             << u"sppic0"_s << u"a.jpg;a.jpg;"_s;
+        // JD's pages of 2014: no marketplace key, and a class attribute that is no key either.
+        QTest::newRow("real-form colour blocks: key after its start marker or none")
+            << Markers{{19, u"<div "_s},       {38, u"<div"_s}, {23, u"data-pv=\""_s},
+                       {39, u" disabled\""_s}, {25, u"<a "_s},  {20, u"title=\""_s},
+                       {21, u"\""_s}}
+            << u"<div id=\"choose-color\"><div class=\"dt\">选择颜色：</div><div class=\"dd\">"
+               "<div class=\"item  selected\"><b></b><a href=\"#none\" title=\"黑\"></a></div>"
+               "<div class=\"item disabled\"><b></b><a href=\"#none\" title=\"灰\"></a></div>"
+               "<div data-pv=\"1627207:28341\" class=\"item\"><b></b><a title=\"白\"></a></div>"
+               "<div class=\"item\"><b></b><a href=\"#none\" title=\"&quot;蓝&#8221;\">"
+               "</a></div></div><div id=\"choose-version\">"_s
+            << u"sxpic0"_s << u"***:黑;1627207:28341:白;:\"蓝\u201D;"_s;
         QTest::newRow("no region start")
             << Markers() << u"<li src=\"a.jpg\">"_s << u"sppic5"_s << QString();
         QTest::newRow("empty region")
@@ -357,14 +373,26 @@ private Q_SLOTS:
                        "57f4f64d78f3dc7086956cdeaae421de:2:0:1627207:28341|"
                        "http://img.jd.test/n9/black.jpg;***"_s +
                        propertyAliases);
-        QTest::newRow("block without key keeps the previous key")
+        QTest::newRow("block without key has none")
             << Markers()
             << u"<div id=\"choose-color\"><div data-pv=\"1627207:1\"><i>红色</i></div>"
                "<div data-pv=\"<i>黑色</i></div>"_s
-            << u"sxpic0"_s << u"***1627207:1:红色;1627207:1:黑色;"_s;
+            << u"sxpic0"_s << u"***1627207:1:红色;:黑色;"_s;
         QTest::newRow("first block without key")
             << Markers() << u"<div id=\"choose-color\"><div data-pv=\"<i>黑色</i></div>"_s
             << u"sxpic0"_s << u"***:黑色;"_s;
+        // JD's pages of 2014: no marketplace key, and a class attribute that is no key either.
+        QTest::newRow("real-form colour blocks: key after its start marker or none")
+            << Markers{{19, u"<div "_s},       {38, u"<div"_s}, {23, u"data-pv=\""_s},
+                       {39, u" disabled\""_s}, {25, u"<a "_s},  {20, u"title=\""_s},
+                       {21, u"\""_s}}
+            << u"<div id=\"choose-color\"><div class=\"dt\">选择颜色：</div><div class=\"dd\">"
+               "<div class=\"item  selected\"><b></b><a href=\"#none\" title=\"黑\"></a></div>"
+               "<div class=\"item disabled\"><b></b><a href=\"#none\" title=\"灰\"></a></div>"
+               "<div data-pv=\"1627207:28341\" class=\"item\"><b></b><a title=\"白\"></a></div>"
+               "<div class=\"item\"><b></b><a href=\"#none\" title=\"&quot;蓝&#8221;\">"
+               "</a></div></div><div id=\"choose-version\">"_s
+            << u"sxpic0"_s << u"***:黑;1627207:28341:白;:\"蓝\u201D;"_s;
         QTest::newRow("no region start")
             << Markers() << u"<div data-pv=\"1:1\"><i>红色</i>"_s << u"sxpic5"_s << QString();
         QTest::newRow("region without blocks")
@@ -397,6 +425,17 @@ private Q_SLOTS:
             u"<html><head><meta charset=\"utf-8\"><title>连衣裙 新款</title></head></html>"_s
                 .toUtf8());
         QCOMPARE(item::ReadItemTitle(address), u"连衣裙 新款"_s);
+    }
+
+    void givenMarkers_noMarkerPageFetched() {
+        QStringList markers(9);
+        markers[8] = u"<title"_s;
+        markers[0] = u">"_s;
+        markers[1] = u"</title>"_s;
+        item::ProductMarkers given(markers);
+        QCOMPARE(given.markers().size(), 100);
+        QCOMPARE(item::ReadItemField(u"<title>甲</title>"_s, u"title"_s, given), u"甲"_s);
+        QVERIFY(server().requestedAddresses().isEmpty());
     }
 
     void noMarkerPage_failureValues() {

@@ -1,11 +1,13 @@
 // The skin file: what is written reads back, and anything that is not a whole skin file reads as
 // an empty skin.
 #include "TestPaths.h"
+#include "images/PictureFixtures.h"
 #include "skin/SkinFile.h"
 
 #include <QBuffer>
 #include <QTemporaryDir>
 #include <QTest>
+#include <limits>
 
 using namespace Qt::StringLiterals;
 
@@ -18,6 +20,29 @@ QByteArray Png(QSize size, QColor colour) {
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
     image.save(&buffer, "PNG");
+    return bytes;
+}
+
+QByteArray Encoded(QSize size, const char* format) {
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(Qt::green);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, format);
+    return bytes;
+}
+
+// A skin file holding the entries in the order given, which the writer would sort and merge.
+QByteArray EntriesInOrder(const QList<std::pair<QString, skin::SkinEntry>>& entries) {
+    skin::SkinEntries placeholders;
+    for (qsizetype i = 0; i < entries.size(); ++i) {
+        placeholders.insert(QString(QChar(char16_t(u'A' + i))), qint32(0));
+    }
+    QByteArray bytes = skin::SkinFileBytes(placeholders).left(10); // magic, version, count
+    for (const auto& [name, entry] : entries) {
+        bytes += skin::SkinFileBytes({{name, entry}}).mid(10);
+    }
     return bytes;
 }
 
@@ -77,12 +102,44 @@ private Q_SLOTS:
                                     {u"B"_s, Png({1024, 1024}, Qt::red)},
                                     {u"C"_s, Png({1024, 1024}, Qt::red)}});
         QTest::newRow("empty name") << skin::SkinFileBytes({{QString(), qint32(1)}});
+        QTest::newRow("a GIF picture")
+            << skin::SkinFileBytes({{u"CLOSE"_s, fixtures::GifBytes(4, 4, qRgb(0, 0, 255))}});
+        QTest::newRow("a BMP picture")
+            << skin::SkinFileBytes({{u"CLOSE"_s, Encoded({4, 4}, "BMP")}});
+        QTest::newRow("a JPEG picture")
+            << skin::SkinFileBytes({{u"CLOSE"_s, Encoded({4, 4}, "JPEG")}});
+        QTest::newRow("names out of order")
+            << EntriesInOrder({{u"MAX"_s, qint32(1)}, {u"CLOSE"_s, qint32(2)}});
+        QTest::newRow("a name twice")
+            << EntriesInOrder({{u"CLOSE"_s, qint32(1)}, {u"CLOSE"_s, qint32(2)}});
         QTest::newRow("file too large") << whole + QByteArray(skin::kMaxFileBytes, '\0');
     }
 
     void notAWholeSkinReadsEmpty() {
         QFETCH(QByteArray, bytes);
         QVERIFY(skin::ReadSkin(bytes).isEmpty());
+    }
+
+    void entriesInNameOrderRead() {
+        const skin::Skin read =
+            skin::ReadSkin(EntriesInOrder({{u"CLOSE"_s, qint32(1)}, {u"MAX"_s, qint32(2)}}));
+        QCOMPARE(read.number(u"CLOSE"_s), 1);
+        QCOMPARE(read.number(u"MAX"_s), 2);
+    }
+
+    void numbersClamped_data() {
+        QTest::addColumn<qint32>("stored");
+        QTest::addColumn<qint32>("read");
+        QTest::newRow("lowest") << std::numeric_limits<qint32>::min() << -skin::kMaxNumber;
+        QTest::newRow("highest") << std::numeric_limits<qint32>::max() << skin::kMaxNumber;
+        QTest::newRow("white") << qint32(0xFFFFFF) << qint32(0xFFFFFF);
+        QTest::newRow("negative position") << qint32(-40) << qint32(-40);
+    }
+    void numbersClamped() {
+        QFETCH(qint32, stored);
+        QFETCH(qint32, read);
+        QCOMPARE(skin::ReadSkin(skin::SkinFileBytes({{u"FROMTOP"_s, stored}})).number(u"FROMTOP"_s),
+                 read);
     }
 
     void fileOnDisk() {

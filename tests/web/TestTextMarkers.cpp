@@ -86,7 +86,8 @@ private Q_SLOTS:
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("expected");
         QTest::newRow("blanks and tab") << u"  a\tb  "_s << u"ab"_s;
-        QTest::newRow("trim before removal") << u"\n  ab"_s << u"  ab"_s;
+        QTest::newRow("blanks behind a removed line break") << u"\n  ab"_s << u"ab"_s;
+        QTest::newRow("blanks behind a removed quote") << u"\" it's"_s << u"its"_s;
         QTest::newRow("quotes and breaks") << u"\"a'b\"\r\n"_s << u"ab"_s;
         QTest::newRow("blank") << u"   "_s << QString();
     }
@@ -94,6 +95,7 @@ private Q_SLOTS:
         QFETCH(QString, text);
         QFETCH(QString, expected);
         QCOMPARE(web::CleanField(text), expected);
+        QCOMPARE(web::CleanField(expected), expected);
     }
 
     void decodeEntities_data() {
@@ -130,11 +132,26 @@ private Q_SLOTS:
         QTest::newRow("decodes until unclosed") << u"&#65;&#66"_s << u"A&#66"_s;
         QTest::newRow("blank unchanged") << u"  "_s << u"  "_s;
         QTest::newRow("none") << u"plain"_s << u"plain"_s;
+        QTest::newRow("decoded hash after an ampersand") << u"&&#35;65;"_s << u"A"_s;
+        QTest::newRow("basic named set") << u"&amp;&lt;&gt;&quot;&apos;&nbsp;"_s << u"&<>\"' "_s;
+        QTest::newRow("named in a title")
+            << u"特价 &quot;爆款&quot; 商品"_s << u"特价 \"爆款\" 商品"_s;
+        QTest::newRow("named and numeric mixed") << u"a&lt;&#98;&gt;c"_s << u"a<b>c"_s;
+        QTest::newRow("other names stay") << u"&copy;&AMP;&amp"_s << u"&copy;&AMP;&amp"_s;
+        QTest::newRow("decoded ampersand opens a name") << u"&#38;lt;"_s << u"<"_s;
     }
     void decodeCharacterReferences() {
         QFETCH(QString, text);
         QFETCH(QString, expected);
         QCOMPARE(web::DecodeCharacterReferences(text), expected);
+    }
+
+    // A title of a large page full of references is read in one pass: a decoder that starts over
+    // after every reference would take minutes here and meet the test's time limit.
+    void decodeCharacterReferences_manyReferences() {
+        const qsizetype count = 1'000'000;
+        const QString decoded = web::DecodeCharacterReferences(u"&#65;"_s.repeated(count));
+        QCOMPARE(decoded, u"A"_s.repeated(count));
     }
 
     void utf8PercentEncode_data() {
