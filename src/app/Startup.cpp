@@ -1,8 +1,9 @@
 // What the program does when its window loads.
 #include "app/Startup.h"
 
+#include "release/ExecutableNames.h"
+#include "release/Version.h"
 #include "vendor/VendorServer.h"
-#include "web/ExecutableNames.h"
 #include "web/FileDownloader.h"
 #include "web/Paths.h"
 
@@ -57,7 +58,7 @@ QString StoreMissingSkin() {
 }
 
 QString WindowCaption() {
-    return u"Quilloryv"_s + QString::fromUtf16(vendor::ProgramVersion);
+    return u"Quilloryv"_s + QString::fromUtf16(release::ProgramVersion);
 }
 
 StartupOutcome RunStartup(vendor::VendorParameters& parameters, const VersionCheck& checkVersion) {
@@ -69,7 +70,7 @@ StartupOutcome RunStartup(vendor::VendorParameters& parameters, const VersionChe
     }
     StoreMissingPicture(u"sy_pic1.jpg"_s);
     StoreMissingPicture(u"sy_pic2.jpg"_s);
-    QFile::remove(web::ProgramFile(QString::fromUtf16(web::BackupFileName)));
+    QFile::remove(web::ProgramFile(QString::fromUtf16(release::BackupFileName)));
     return outcome;
 }
 

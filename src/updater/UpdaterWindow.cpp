@@ -1,12 +1,14 @@
 // Parvel's one window: its button upgrades Quillory, and after success starts it again.
 #include "updater/UpdaterWindow.h"
 
+#include "release/ExecutableNames.h"
+#include "release/Signature.h"
+#include "release/VersionRecord.h"
+#include "updater/AnnouncedVersion.h"
 #include "updater/Fetch.h"
 #include "updater/Install.h"
 #include "updater/ProgramFolder.h"
-#include "updater/Signature.h"
 #include "updater/VendorServer.h"
-#include "updater/VersionRecord.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -67,8 +69,8 @@ void UpdaterWindow::onCommand1Clicked() {
     Command1->setEnabled(false);
     if (upgraded()) {
         // A start that fails is not reported: Parvel ends either way.
-        QProcess::startDetached(InFolder(m_folder, QString::fromUtf16(ProgramFileName)), {},
-                                m_folder);
+        QProcess::startDetached(InFolder(m_folder, QString::fromUtf16(release::ProgramFileName)),
+                                {}, m_folder);
         close();
         return;
     }
@@ -90,19 +92,20 @@ bool UpdaterWindow::upgrade() {
     const auto body = Fetch(address, CurrentWaitLimits().longWait);
     const auto signature =
         body ? Fetch(address + u".sig"_s, CurrentWaitLimits().longWait) : std::nullopt;
-    const QString backup = InFolder(m_folder, QString::fromUtf16(BackupFileName));
-    if (!body || !signature || !IsSignedRelease(*body, *signature, version) ||
+    const QString backup = InFolder(m_folder, QString::fromUtf16(release::BackupFileName));
+    if (!body || !signature || !release::IsSignedRelease(*body, *signature, version) ||
         !ReplaceWithProgram(backup, *body)) {
         m_showMessage(u"下载失败"_s);
         return false;
     }
     // The copy fails while the old executable cannot be replaced; the backup stays for the
     // next click, which downloads again.
-    if (!CopyProgramOver(backup, InFolder(m_folder, QString::fromUtf16(ProgramFileName)))) {
+    if (!CopyProgramOver(backup,
+                         InFolder(m_folder, QString::fromUtf16(release::ProgramFileName)))) {
         return false;
     }
     // A record that cannot be written does not undo the upgrade.
-    static_cast<void>(WriteVersionRecord(InFolder(m_folder, u"tb.dat"_s), version));
+    static_cast<void>(release::WriteVersionRecord(release::VersionRecordPath(m_folder), version));
     return true;
 }
 

@@ -1,9 +1,9 @@
 // Handing over to the updater Parvel, fetched and checked afresh at every hand-over.
 #include "upgrade/HandOver.h"
 
+#include "release/Signature.h"
 #include "upgrade/Log.h"
 #include "upgrade/ProgramFiles.h"
-#include "upgrade/ReleaseSignature.h"
 #include "vendor/VendorServer.h"
 #include "web/FileDownloader.h"
 #include "web/Network.h"
@@ -35,7 +35,7 @@ bool FetchUpdater(const QString& path, const QString& version) {
     const web::Attempt signature =
         web::GetTwice(QUrl(address + u".sig"_s), web::CurrentWaitLimits().longWait);
     if (signature.shortfall() != web::Shortfall::None ||
-        !IsSignedRelease(body, signature.body, version)) {
+        !release::IsSignedRelease(body, signature.body, version)) {
         qCWarning(lcUpgrade).noquote()
             << "refused" << address << "- not signed for version" << version;
         QFile::remove(part);

@@ -1,7 +1,8 @@
 // The files of an upgrade in the program folder, named as on this system.
 #include "upgrade/ProgramFiles.h"
 
-#include "web/ExecutableNames.h"
+#include "release/ExecutableNames.h"
+#include "release/VersionRecord.h"
 #include "web/Paths.h"
 
 using namespace Qt::StringLiterals;
@@ -9,11 +10,11 @@ using namespace Qt::StringLiterals;
 namespace upgrade {
 
 QString UpdaterPath() {
-    return web::ProgramFile(QString::fromUtf16(web::UpdaterFileName));
+    return web::ProgramFile(QString::fromUtf16(release::UpdaterFileName));
 }
 
 QString VersionRecordPath() {
-    return web::ProgramFile(u"tb.dat"_s);
+    return release::VersionRecordPath(web::ProgramFolder());
 }
 
 } // namespace upgrade

@@ -6,12 +6,12 @@
 #include "gui/JsBorder.h"
 #include "gui/JsCaption.h"
 #include "gui/MainWindow.h"
+#include "release/ExecutableNames.h"
 #include "skin/SkinFile.h"
 #include "support/FixedClock.h"
 #include "support/SandboxServer.h"
 #include "support/UploadFileText.h"
 #include "urls/UrlFile.h"
-#include "web/ExecutableNames.h"
 #include "web/Network.h"
 #include "web/Paths.h"
 
@@ -171,7 +171,7 @@ private Q_SLOTS:
     }
 
     void startupRemovesTheUpdatersLeftover() {
-        QFile leftover(web::ProgramFile(QString::fromUtf16(web::BackupFileName)));
+        QFile leftover(web::ProgramFile(QString::fromUtf16(release::BackupFileName)));
         QVERIFY(leftover.open(QIODevice::WriteOnly));
         leftover.close();
         m_window->runStartup();

@@ -1,12 +1,12 @@
 // The start-up and the manual upgrade check against the sandbox's vendor: the questions, the
 // signed updater download and the hand-over.
+#include "release/ExecutableNames.h"
 #include "support/Files.h"
 #include "support/RecordingFrontend.h"
 #include "support/ReleaseKeys.h"
 #include "support/SandboxServer.h"
 #include "upgrade/ProgramFiles.h"
 #include "upgrade/UpgradeCheck.h"
-#include "web/ExecutableNames.h"
 #include "web/Network.h"
 #include "web/Paths.h"
 
@@ -116,14 +116,13 @@ private Q_SLOTS:
         }
     }
 
-    void missingRecordIsCreatedAndNothingAsked() {
+    void missingRecordAsksNothingAndStaysMissing() {
         const testing::SandboxServer sandbox(testing::UpgradeSandboxOptions(u"2.3"_s));
         QVERIFY(sandbox.started());
         testing::RecordingFrontend frontend;
         QCOMPARE(upgrade::RunManualCheck({}, frontend), CheckResult::HandedOver);
         QVERIFY(frontend.questions.isEmpty());
-        QVERIFY(QFile::exists(file(u"tb.dat"_s)));
-        QCOMPARE(QFileInfo(file(u"tb.dat"_s)).size(), 0);
+        QVERIFY(!QFile::exists(file(u"tb.dat"_s)));
         // The updater was started, and has written down its arguments before the folder goes.
         QTRY_VERIFY(QFile::exists(file(u"parvel-arguments.txt"_s)));
     }
@@ -136,7 +135,7 @@ private Q_SLOTS:
         QCOMPARE(upgrade::RunStartupCheck({}, frontend), CheckResult::HandedOver);
         QVERIFY(frontend.messages.isEmpty());
         const QFileInfo updater(upgrade::UpdaterPath());
-        QCOMPARE(updater.fileName(), QString::fromUtf16(web::UpdaterFileName));
+        QCOMPARE(updater.fileName(), QString::fromUtf16(release::UpdaterFileName));
         QVERIFY(updater.isExecutable());
         QVERIFY(testing::ReadBytes(updater.filePath()).contains("stand-in for parvel 2.3"));
         // Started in the program folder and told the version the user accepted.
@@ -186,7 +185,7 @@ private Q_SLOTS:
         QTRY_VERIFY(QFile::exists(file(u"parvel-arguments.txt"_s)));
         QCOMPARE(
             QDir(m_folder->path()).entryList(QDir::Files),
-            (QStringList{QString::fromUtf16(web::UpdaterFileName), u"parvel-arguments.txt"_s}));
+            (QStringList{QString::fromUtf16(release::UpdaterFileName), u"parvel-arguments.txt"_s}));
     }
 
     void tamperedDownloadStartsNoUpdaterInTheFolder() {
@@ -200,7 +199,7 @@ private Q_SLOTS:
         QCOMPARE(frontend.messages, QStringList{Failed});
         QCOMPARE(testing::ReadBytes(upgrade::UpdaterPath()), UnsignedUpdater);
         QCOMPARE(QDir(m_folder->path()).entryList(QDir::Files),
-                 QStringList{QString::fromUtf16(web::UpdaterFileName)});
+                 QStringList{QString::fromUtf16(release::UpdaterFileName)});
     }
 
 private:

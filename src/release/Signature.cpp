@@ -1,24 +1,11 @@
 // The signature check every program download must pass before it is stored or started.
-#include "upgrade/ReleaseSignature.h"
+#include "release/Signature.h"
 
-#include "upgrade/Log.h"
+#include "release/ReleaseKey.h"
 
 #include <sodium.h>
 
-namespace upgrade {
-
-QByteArray ReleasePublicKey() {
-    const QByteArray text = qEnvironmentVariableIsSet(ReleaseKeyVariable)
-                                ? qgetenv(ReleaseKeyVariable).trimmed()
-                                : QByteArray(QUILLORY_RELEASE_PUBLIC_KEY);
-    const QByteArray key = QByteArray::fromHex(text);
-    if (key.size() != crypto_sign_PUBLICKEYBYTES || key.toHex() != text.toLower()) {
-        qCWarning(lcUpgrade) << "the release key is not" << crypto_sign_PUBLICKEYBYTES
-                             << "bytes in hex: no download can be verified";
-        return {};
-    }
-    return key;
-}
+namespace release {
 
 bool IsSignedRelease(const QByteArray& body, const QByteArray& signature, const QString& version) {
     const QByteArray key = ReleasePublicKey();
@@ -33,4 +20,4 @@ bool IsSignedRelease(const QByteArray& body, const QByteArray& signature, const 
                reinterpret_cast<const unsigned char*>(key.constData())) == 0;
 }
 
-} // namespace upgrade
+} // namespace release
