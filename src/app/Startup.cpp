@@ -1,7 +1,7 @@
 // What the program does when its window loads.
 #include "app/Startup.h"
 
-#include "release/ExecutableNames.h"
+#include "release/UpgradeFiles.h"
 #include "release/Version.h"
 #include "vendor/VendorServer.h"
 #include "web/FileDownloader.h"
@@ -70,7 +70,7 @@ StartupOutcome RunStartup(vendor::VendorParameters& parameters, const VersionChe
     }
     StoreMissingPicture(u"sy_pic1.jpg"_s);
     StoreMissingPicture(u"sy_pic2.jpg"_s);
-    QFile::remove(web::ProgramFile(QString::fromUtf16(release::BackupFileName)));
+    release::RemoveUpgradeLeftovers(release::ExecutableFolder());
     return outcome;
 }
 

@@ -3,21 +3,40 @@
 
 #include "release/ReleaseKey.h"
 
+#include <QIODevice>
 #include <sodium.h>
 
 namespace release {
 
-bool IsSignedRelease(const QByteArray& body, const QByteArray& signature, const QString& version) {
+namespace {
+
+constexpr qint64 PieceBytes = 256 * 1024;
+
+void Add(crypto_sign_state& state, const QByteArray& piece) {
+    crypto_sign_update(&state, reinterpret_cast<const unsigned char*>(piece.constData()),
+                       static_cast<unsigned long long>(piece.size()));
+}
+
+} // namespace
+
+bool IsSignedRelease(QIODevice& body, const QByteArray& signature, const QString& version) {
     const QByteArray key = ReleasePublicKey();
     if (key.isEmpty() || signature.size() != crypto_sign_BYTES || sodium_init() < 0) {
         return false;
     }
-    const QByteArray message = version.toLatin1() + '\n' + body;
-    return crypto_sign_verify_detached(
-               reinterpret_cast<const unsigned char*>(signature.constData()),
-               reinterpret_cast<const unsigned char*>(message.constData()),
-               static_cast<unsigned long long>(message.size()),
-               reinterpret_cast<const unsigned char*>(key.constData())) == 0;
+    crypto_sign_state state;
+    crypto_sign_init(&state);
+    Add(state, version.toLatin1() + '\n');
+    while (!body.atEnd()) {
+        const QByteArray piece = body.read(PieceBytes);
+        if (piece.isEmpty()) {
+            return false;
+        }
+        Add(state, piece);
+    }
+    return crypto_sign_final_verify(&state,
+                                    reinterpret_cast<const unsigned char*>(signature.constData()),
+                                    reinterpret_cast<const unsigned char*>(key.constData())) == 0;
 }
 
 } // namespace release

@@ -6,13 +6,13 @@
 #include "release/VersionRecord.h"
 #include "upgrade/AnnouncedVersion.h"
 #include "upgrade/HandOver.h"
-#include "upgrade/ProgramFiles.h"
 
 using namespace Qt::StringLiterals;
 
 namespace upgrade {
 
-CheckResult RunStartupCheck(const vendor::VendorParameters&, app::Frontend& frontend) {
+CheckResult RunStartupCheck(const vendor::VendorParameters&, app::Frontend& frontend,
+                            const QString& folder) {
     const std::optional<QString> announced = FetchAnnouncedVersion();
     const std::optional<double> newest =
         announced ? release::ReadVersion(*announced) : std::nullopt;
@@ -24,13 +24,14 @@ CheckResult RunStartupCheck(const vendor::VendorParameters&, app::Frontend& fron
     if (!frontend.askOkCancel(u"已有最新版本,请下载更新"_s)) {
         return CheckResult::Declined;
     }
-    return HandOver(*announced, frontend);
+    return HandOver(*announced, folder, frontend);
 }
 
-CheckResult RunManualCheck(const vendor::VendorParameters&, app::Frontend& frontend) {
+CheckResult RunManualCheck(const vendor::VendorParameters&, app::Frontend& frontend,
+                           const QString& folder) {
     const QString announced = FetchAnnouncedVersion().value_or(QString());
     const std::optional<double> recorded =
-        release::ReadVersion(release::ReadRecordedVersion(VersionRecordPath()));
+        release::ReadVersion(release::ReadRecordedVersion(release::VersionRecordPath(folder)));
     // Without a recorded version there is nothing to compare: the upgrade runs unasked.
     if (recorded) {
         // Compared as texts, character by character.
@@ -42,7 +43,7 @@ CheckResult RunManualCheck(const vendor::VendorParameters&, app::Frontend& front
             return CheckResult::Declined;
         }
     }
-    return HandOver(announced, frontend);
+    return HandOver(announced, folder, frontend);
 }
 
 } // namespace upgrade

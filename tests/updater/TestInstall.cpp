@@ -1,6 +1,6 @@
-// The updater's files: paths in its folder and the executable's replacement.
+// The updater's files: paths in its folder and the copy over Quillory's executable.
 #include "support/Files.h"
-#include "updater/Install.h"
+#include "updater/CopyProgram.h"
 #include "updater/ProgramFolder.h"
 
 #include <QDir>
@@ -26,21 +26,6 @@ private Q_SLOTS:
         QFETCH(QString, folder);
         QFETCH(QString, path);
         QCOMPARE(updater::InFolder(folder, u"bak.exe"_s), path);
-    }
-
-    // A program that still runs from the old file keeps it whole: the new one takes the name
-    // by a rename, never by writing into the old file.
-    void oldExecutableKeptUntilTheRename() {
-        QTemporaryDir folder;
-        const QString program = folder.filePath(u"Quillory"_s);
-        QVERIFY(testing::WriteBytes(program, "old program"));
-        QFile running(program);
-        QVERIFY(running.open(QIODevice::ReadOnly));
-        QVERIFY(updater::ReplaceWithProgram(program, "the new program"));
-        QCOMPARE(running.readAll(), QByteArray("old program"));
-        QCOMPARE(testing::ReadBytes(program), QByteArray("the new program"));
-        QVERIFY(QFileInfo(program).isExecutable());
-        QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList{u"Quillory"_s});
     }
 
     void failedCopyLeavesTheOldExecutable() {
