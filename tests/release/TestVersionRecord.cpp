@@ -3,6 +3,7 @@
 #include "support/Files.h"
 
 #include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -32,6 +33,22 @@ private Q_SLOTS:
         QVERIFY(testing::WriteBytes(record(), contents));
         QCOMPARE(release::ReadRecordedVersion(record()), version);
         QCOMPARE(testing::ReadBytes(record()), contents);
+    }
+
+    // A record nobody may write (read-only, or immutable where permissions do not bind this
+    // user) still reads.
+    void recordThatCannotBeWrittenReads() {
+        QVERIFY(testing::WriteBytes(record(), QByteArray(9, '\0') + "2.3   "));
+        QVERIFY(QFile::setPermissions(record(), QFile::ReadOwner | QFile::ReadGroup));
+        const bool immutable = QFile(record()).open(QIODevice::ReadWrite);
+        if (immutable && QProcess::execute(u"chattr"_s, {u"+i"_s, record()}) != 0) {
+            QSKIP("this user writes read-only files and cannot make one immutable here");
+        }
+        const QString version = release::ReadRecordedVersion(record());
+        if (immutable) {
+            QCOMPARE(QProcess::execute(u"chattr"_s, {u"-i"_s, record()}), 0);
+        }
+        QCOMPARE(version, u"2.3"_s);
     }
 
     void missingRecordReadsAsNothingAndStaysMissing() {
