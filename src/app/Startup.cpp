@@ -1,8 +1,9 @@
 // What the program does when its window loads.
 #include "app/Startup.h"
 
+#include "release/UpgradeFiles.h"
+#include "release/Version.h"
 #include "vendor/VendorServer.h"
-#include "web/ExecutableNames.h"
 #include "web/FileDownloader.h"
 #include "web/Paths.h"
 
@@ -38,7 +39,7 @@ void StoreMissingPicture(const QString& name) {
 } // namespace
 
 QString WindowCaption() {
-    return u"Quilloryv"_s + QString::fromUtf16(vendor::ProgramVersion);
+    return u"Quilloryv"_s + QString::fromUtf16(release::ProgramVersion);
 }
 
 StartupOutcome RunStartup(vendor::VendorParameters& parameters, const VersionCheck& checkVersion) {
@@ -50,7 +51,7 @@ StartupOutcome RunStartup(vendor::VendorParameters& parameters, const VersionChe
     }
     StoreMissingPicture(u"sy_pic1.jpg"_s);
     StoreMissingPicture(u"sy_pic2.jpg"_s);
-    QFile::remove(web::ProgramFile(QString::fromUtf16(web::BackupFileName)));
+    release::RemoveUpgradeLeftovers(release::ExecutableFolder());
     return outcome;
 }
 

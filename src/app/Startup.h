@@ -21,9 +21,9 @@ struct StartupOutcome {
     bool handedOver = false; ///< the version check started the updater: close every window
 };
 
-/// After the skin is stored: reads the start page into parameters, runs checkVersion
-/// when the page held the marker, then stores the missing watermark pictures and removes the
-/// leftover of an update. Every step goes on whatever the one before it did; downloads that fail
+/// After the skin is stored: reads the start page into parameters, runs checkVersion when the page
+/// held the marker, then stores the missing watermark pictures and removes what upgrades left
+/// beside the executable. Every step goes on whatever the one before it did; downloads that fail
 /// leave their file missing.
 StartupOutcome RunStartup(vendor::VendorParameters& parameters, const VersionCheck& checkVersion);
 

@@ -4,6 +4,7 @@
 #include "cli/Commands.h"
 #include "cli/ConsoleFrontend.h"
 #include "cli/ProxyCheck.h"
+#include "release/UpgradeFiles.h"
 #include "upgrade/ProgramFiles.h"
 #include "upgrade/UpgradeCheck.h"
 #include "vendor/StartPage.h"
@@ -45,13 +46,13 @@ int RunUpgrade(const QCommandLineParser& parser) {
     case upgrade::CheckResult::Declined:
         Out() << u"Not upgraded.\n"_s;
         return Success;
-    case upgrade::CheckResult::DownloadFailed:
+    case upgrade::CheckResult::Failed:
         return Failure;
     case upgrade::CheckResult::HandedOver:
         break;
     }
     Out() << u"Started the updater %1; this program ends so that it can be replaced.\n"_s.arg(
-        upgrade::UpdaterPath());
+        upgrade::UpdaterPath(release::ExecutableFolder()));
     return Success;
 }
 

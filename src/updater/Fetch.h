@@ -9,11 +9,12 @@
 namespace updater {
 
 struct WaitLimits {
-    std::chrono::milliseconds shortWait{5000}; ///< the version file
-    std::chrono::milliseconds longWait{60000}; ///< the downloads
+    std::chrono::milliseconds shortWait{5000};    ///< the version file
+    std::chrono::milliseconds longWait{60000};    ///< the downloads
+    std::chrono::milliseconds programExit{30000}; ///< Quillory ending before its replacement
 };
 
-/// The limits every attempt uses; tests shorten them.
+/// The limits every wait uses; tests shorten them.
 WaitLimits CurrentWaitLimits();
 void SetWaitLimits(const WaitLimits& limits);
 
@@ -23,7 +24,14 @@ inline constexpr qint64 MaxDownloadBytes = 256LL * 1024 * 1024;
 /// The body at address: a second attempt only when the first ran out of time. Nothing when the
 /// address is not http, neither attempt was answered in time, the connection failed or the body
 /// is empty or larger than MaxDownloadBytes. The HTTP status is not looked at, and redirects are
-/// not followed: what counts is the signature of what came.
+/// not followed: what counts is the signature of what came. For small files: the body is held
+/// in memory.
 std::optional<QByteArray> Fetch(const QString& address, std::chrono::milliseconds limit);
+
+/// As Fetch, but the body goes into the file at path (created or emptied) as it arrives, through
+/// a buffer of a fixed size: memory does not grow with the download. False when Fetch would give
+/// nothing or the file cannot be written; the file then holds whatever came.
+[[nodiscard]] bool FetchToFile(const QString& address, const QString& path,
+                               std::chrono::milliseconds limit);
 
 } // namespace updater

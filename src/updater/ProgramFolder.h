@@ -9,9 +9,4 @@ namespace updater {
 /// none added.
 QString InFolder(const QString& folder, const QString& name);
 
-/// The executables' names on this system: "Quillory.exe" and "bak.exe" on Windows, the same
-/// without ".exe" elsewhere.
-inline constexpr char16_t ProgramFileName[] = u"" QUILLORY_PROGRAM_FILE;
-inline constexpr char16_t BackupFileName[] = u"" QUILLORY_BACKUP_FILE;
-
 } // namespace updater

@@ -1,9 +1,9 @@
 // parvel: the updater that replaces Quillory's executable in the folder it was started from.
+#include "release/UpgradeFiles.h"
 #include "updater/UpdaterWindow.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
-#include <QDir>
 #include <QNetworkProxyFactory>
 #include <QPushButton>
 #include <QTextStream>
@@ -19,10 +19,17 @@ int main(int argc, char* argv[]) {
                                       u"The version Quillory accepted; the download must be "
                                       u"signed for it."_s,
                                       u"version"_s);
-    parser.addOption(accepted);
+    const QCommandLineOption waitFor(u"wait-for-process"_s,
+                                     u"The id of the Quillory to wait for before its executable "
+                                     u"is replaced."_s,
+                                     u"id"_s);
+    parser.addOptions({accepted, waitFor});
     parser.process(application);
-    updater::UpdaterWindow window(QDir::toNativeSeparators(QApplication::applicationDirPath()),
-                                  parser.value(accepted));
+    const QString folder = release::ExecutableFolder();
+    // What a killed upgrade left behind is of no use to this one.
+    release::RemoveUpgradeLeftovers(folder);
+    updater::UpdaterWindow window(folder, parser.value(accepted),
+                                  parser.value(waitFor).toLongLong());
     window.show();
     // For scripted installs: the upgrade runs without a click, its message goes to standard
     // error, and on success Quillory is started again.

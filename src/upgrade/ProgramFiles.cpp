@@ -1,19 +1,13 @@
-// The files of an upgrade in the program folder, named as on this system.
+// The files of an upgrade beside the running executable, named as on this system.
 #include "upgrade/ProgramFiles.h"
 
-#include "web/ExecutableNames.h"
+#include "release/ExecutableNames.h"
 #include "web/Paths.h"
-
-using namespace Qt::StringLiterals;
 
 namespace upgrade {
 
-QString UpdaterPath() {
-    return web::ProgramFile(QString::fromUtf16(web::UpdaterFileName));
-}
-
-QString VersionRecordPath() {
-    return web::ProgramFile(u"tb.dat"_s);
+QString UpdaterPath(const QString& folder) {
+    return web::JoinPath(folder, QString::fromUtf16(release::UpdaterFileName));
 }
 
 } // namespace upgrade

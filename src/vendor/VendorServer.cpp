@@ -1,6 +1,7 @@
 // The vendor's web server: its two host names and the addresses of its pages and files.
 #include "vendor/VendorServer.h"
 
+#include "release/Version.h"
 #include "vendor/Log.h"
 #include "web/PageFetcher.h"
 #include "web/TextMarkers.h"
@@ -59,7 +60,7 @@ QString ToolFile(const QString& name) {
 }
 
 QString StartPage() {
-    return ToolFile(u"torvane"_s + QString::fromUtf16(ProgramVersion) + u".htm"_s);
+    return ToolFile(u"torvane"_s + QString::fromUtf16(release::ProgramVersion) + u".htm"_s);
 }
 
 QString VersionFile() {

@@ -5,10 +5,6 @@
 
 namespace vendor {
 
-/// The program's version: part of the start page's name and of the window's caption, and what an
-/// upgrade is compared with.
-inline constexpr char16_t ProgramVersion[] = u"2.2";
-
 struct VendorHosts {
     QString primary = QStringLiteral("soft.quillory.com");
     QString secondary = QStringLiteral("soft2.quillory.com");

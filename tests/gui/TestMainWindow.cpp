@@ -8,12 +8,14 @@
 #include "gui/JsBorder.h"
 #include "gui/JsCaption.h"
 #include "gui/MainWindow.h"
+#include "release/ExecutableNames.h"
+#include "release/UpgradeFiles.h"
 #include "skin/SkinFile.h"
+#include "support/Files.h"
 #include "support/FixedClock.h"
 #include "support/SandboxServer.h"
 #include "support/UploadFileText.h"
 #include "urls/UrlFile.h"
-#include "web/ExecutableNames.h"
 #include "web/Network.h"
 #include "web/Paths.h"
 
@@ -173,12 +175,23 @@ private Q_SLOTS:
         QVERIFY(!isEnabled(u"Command14"_s));
     }
 
-    void startupRemovesTheUpdatersLeftover() {
-        QFile leftover(web::ProgramFile(QString::fromUtf16(web::BackupFileName)));
-        QVERIFY(leftover.open(QIODevice::WriteOnly));
-        leftover.close();
+    // Beside the executable, whatever --home says: the backup of the last upgrade and what a
+    // killed one left unfinished.
+    void startupRemovesTheUpgradesLeftovers() {
+        const QDir folder(release::ExecutableFolder());
+        QStringList leftovers;
+        for (const char16_t* name :
+             {release::BackupFileName, release::ProgramFileName, release::UpdaterFileName}) {
+            leftovers << folder.filePath(release::UnfinishedPath(QString::fromUtf16(name)));
+        }
+        leftovers << folder.filePath(QString::fromUtf16(release::BackupFileName));
+        for (const QString& leftover : leftovers) {
+            QVERIFY(testing::WriteBytes(leftover, "left over"));
+        }
         m_window->runStartup();
-        QVERIFY(!leftover.exists());
+        for (const QString& leftover : leftovers) {
+            QVERIFY2(!QFile::exists(leftover), qPrintable(leftover));
+        }
     }
 
     // A vendor that never answers costs waits, during which the window goes on painting and keeps

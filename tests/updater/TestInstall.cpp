@@ -1,8 +1,7 @@
-// The updater's files: paths in its folder, the executable's replacement and the version record.
+// The updater's files: paths in its folder and the copy over Quillory's executable.
 #include "support/Files.h"
-#include "updater/Install.h"
+#include "updater/CopyProgram.h"
 #include "updater/ProgramFolder.h"
-#include "updater/VersionRecord.h"
 
 #include <QDir>
 #include <QFile>
@@ -29,21 +28,6 @@ private Q_SLOTS:
         QCOMPARE(updater::InFolder(folder, u"bak.exe"_s), path);
     }
 
-    // A program that still runs from the old file keeps it whole: the new one takes the name
-    // by a rename, never by writing into the old file.
-    void oldExecutableKeptUntilTheRename() {
-        QTemporaryDir folder;
-        const QString program = folder.filePath(u"Quillory"_s);
-        QVERIFY(testing::WriteBytes(program, "old program"));
-        QFile running(program);
-        QVERIFY(running.open(QIODevice::ReadOnly));
-        QVERIFY(updater::ReplaceWithProgram(program, "the new program"));
-        QCOMPARE(running.readAll(), QByteArray("old program"));
-        QCOMPARE(testing::ReadBytes(program), QByteArray("the new program"));
-        QVERIFY(QFileInfo(program).isExecutable());
-        QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList{u"Quillory"_s});
-    }
-
     void failedCopyLeavesTheOldExecutable() {
         QTemporaryDir folder;
         const QString backup = folder.filePath(u"bak"_s);
@@ -55,35 +39,6 @@ private Q_SLOTS:
         QVERIFY(QFileInfo(program).isDir());
         QCOMPARE(testing::ReadBytes(backup), QByteArray("the new program"));
         QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList{u"bak"_s});
-    }
-
-    void versionRecord_data() {
-        QTest::addColumn<QByteArray>("before");
-        QTest::addColumn<QString>("version");
-        QTest::addColumn<QByteArray>("after");
-        QTest::newRow("from nothing") << QByteArray() << u"2.4"_s << QByteArray(9, '\0') + "2.4   ";
-        QTest::newRow("other bytes kept")
-            << QByteArray("ABCDEFGHI2.2   XYZ") << u"2.3"_s << QByteArray("ABCDEFGHI2.3   XYZ");
-        QTest::newRow("short file grows") << QByteArray("ABCD") << u"2.3"_s
-                                          << QByteArray("ABCD\0\0\0\0\0"
-                                                        "2.3   ",
-                                                        15);
-        QTest::newRow("cut to six")
-            << QByteArray() << u"12345.6"_s << QByteArray(9, '\0') + "12345.";
-        QTest::newRow("no version")
-            << QByteArray("ABCDEFGHI2.2   ") << QString() << QByteArray("ABCDEFGHI      ");
-    }
-    void versionRecord() {
-        QFETCH(QByteArray, before);
-        QFETCH(QString, version);
-        QFETCH(QByteArray, after);
-        QTemporaryDir folder;
-        const QString path = folder.filePath(u"tb.dat"_s);
-        if (!before.isEmpty()) {
-            QVERIFY(testing::WriteBytes(path, before));
-        }
-        QVERIFY(updater::WriteVersionRecord(path, version));
-        QCOMPARE(testing::ReadBytes(path), after);
     }
 };
 

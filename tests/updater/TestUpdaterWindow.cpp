@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QGroupBox>
+#include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -34,20 +35,22 @@ private:
     QPushButton* command1() const { return m_window->findChild<QPushButton*>(u"Command1"_s); }
     QGroupBox* frame1() const { return m_window->findChild<QGroupBox*>(u"Frame1"_s); }
 
-private Q_SLOTS:
-    void initTestCase() {
-        updater::SetWaitLimits({300ms, 300ms});
-        testing::TrustSandboxKey();
+    void openWindow(const QString& acceptedVersion = {}, qint64 quilloryProcess = 0) {
+        m_messages.clear();
+        m_window.emplace(m_folder->path(), acceptedVersion, quilloryProcess);
+        m_window->setMessageSink([this](const QString& text) { m_messages.append(text); });
+        m_window->show();
     }
 
+private Q_SLOTS:
+    void initTestCase() { testing::TrustSandboxKey(); }
+
     void init() {
+        updater::SetWaitLimits({300ms, 300ms});
         m_folder.emplace();
         QVERIFY(m_folder->isValid());
         QVERIFY(testing::WriteBytes(file(u"Quillory"_s), "old program"));
-        m_messages.clear();
-        m_window.emplace(m_folder->path());
-        m_window->setMessageSink([this](const QString& text) { m_messages.append(text); });
-        m_window->show();
+        openWindow();
         QCOMPARE(m_window->windowTitle(), u"软件升级"_s);
         QCOMPARE(command1()->text(), u"软件升级"_s);
         QVERIFY(frame1()->isHidden());
@@ -104,23 +107,103 @@ private Q_SLOTS:
     }
 
     // Told the version Quillory accepted, the updater takes that release only: a server that now
-    // announces an older one, signed as it should be, gets nothing installed.
+    // announces another one, signed as it should be, gets nothing installed.
     void acceptedVersionHoldsAgainstTheVersionFile() {
-        const testing::SandboxServer sandbox(testing::UpgradeSandboxOptions(u"1.0"_s));
+        const testing::SandboxServer sandbox(testing::UpgradeSandboxOptions(u"2.3"_s));
         QVERIFY(sandbox.started());
-        m_window.emplace(m_folder->path(), u"2.4"_s);
-        m_window->setMessageSink([this](const QString& text) { m_messages.append(text); });
+        openWindow(u"2.4"_s);
         command1()->click();
         QCOMPARE(m_messages, QStringList{u"下载失败"_s});
         QCOMPARE(testing::ReadBytes(file(u"Quillory"_s)), QByteArray("old program"));
         QCOMPARE(QDir(m_folder->path()).entryList(QDir::Files), QStringList{u"Quillory"_s});
 
-        m_messages.clear();
-        m_window.emplace(m_folder->path(), u"1.0"_s);
-        m_window->setMessageSink([this](const QString& text) { m_messages.append(text); });
+        openWindow(u"2.3"_s);
         command1()->click();
         QVERIFY(m_messages.isEmpty());
-        QCOMPARE(testing::ReadBytes(file(u"tb.dat"_s)), QByteArray(9, '\0') + "1.0   ");
+        QCOMPARE(testing::ReadBytes(file(u"tb.dat"_s)), QByteArray(9, '\0') + "2.3   ");
+    }
+
+    // No release older than this build's version or the one tb.dat records, and no version that
+    // is not a number in the accepted range, whether Quillory named it or the version file did
+    // (started by hand): refused before anything is fetched.
+    void refusedVersionFetchesNothing_data() {
+        QTest::addColumn<QString>("announced");
+        QTest::addColumn<QString>("accepted");
+        QTest::addColumn<QByteArray>("record");
+        const QByteArray head(9, '\0');
+        QTest::newRow("older than the recorded version")
+            << u"8.9"_s << QString() << head + "9.0   ";
+        QTest::newRow("accepted, older than the recorded version")
+            << u"8.9"_s << u"8.9"_s << head + "9.0   ";
+        QTest::newRow("older than this build") << u"0.5"_s << QString() << QByteArray();
+        QTest::newRow("negative") << u"-1"_s << QString() << QByteArray();
+        QTest::newRow("accepted negative") << u"-1"_s << u"-1.0"_s << QByteArray();
+        QTest::newRow("not a number") << u"abc"_s << QString() << QByteArray();
+        QTest::newRow("beyond any version") << u"10000"_s << QString() << QByteArray();
+    }
+    void refusedVersionFetchesNothing() {
+        QFETCH(QString, announced);
+        QFETCH(QString, accepted);
+        QFETCH(QByteArray, record);
+        if (!record.isEmpty()) {
+            QVERIFY(testing::WriteBytes(file(u"tb.dat"_s), record));
+        }
+        const testing::SandboxServer sandbox(testing::UpgradeSandboxOptions(announced));
+        QVERIFY(sandbox.started());
+        openWindow(accepted);
+        command1()->click();
+        QCOMPARE(m_messages, QStringList{u"下载失败"_s});
+        QVERIFY(!sandbox.requestedAddresses().contains(ProgramAddress));
+        QCOMPARE(testing::ReadBytes(file(u"Quillory"_s)), QByteArray("old program"));
+        QCOMPARE(testing::ReadBytes(file(u"tb.dat"_s)), record);
+        QCOMPARE(command1()->text(), u"软件升级"_s);
+    }
+
+    // The executable is replaced only once the Quillory that started the updater has ended
+    // (Windows refuses to replace a running program's file); here it ends once the new program
+    // has been downloaded.
+    void replacementWaitsForQuilloryToEnd() {
+        const testing::SandboxServer sandbox(testing::UpgradeSandboxOptions(u"2.3"_s));
+        QVERIFY(sandbox.started());
+        QProcess quillory;
+        quillory.start(u"cat"_s, {});
+        QVERIFY(quillory.waitForStarted());
+        updater::SetWaitLimits({300ms, 300ms, 60s});
+        openWindow({}, quillory.processId());
+        QByteArray programWhenDownloaded;
+        QTimer watch;
+        connect(&watch, &QTimer::timeout, this, [&] {
+            if (QFile::exists(file(u"bak"_s)) && quillory.state() == QProcess::Running) {
+                programWhenDownloaded = testing::ReadBytes(file(u"Quillory"_s));
+                quillory.closeWriteChannel(); // cat ends at the end of its input
+            }
+        });
+        watch.start(1ms);
+        command1()->click();
+        watch.stop();
+        QCOMPARE(programWhenDownloaded, QByteArray("old program"));
+        QCOMPARE(quillory.state(), QProcess::NotRunning);
+        QVERIFY(m_messages.isEmpty());
+        QCOMPARE(command1()->text(), u"升级成功，重新启动软件"_s);
+        QCOMPARE(testing::ReadBytes(file(u"Quillory"_s)), testing::ReadBytes(file(u"bak"_s)));
+    }
+
+    void quilloryThatDoesNotEndIsReported() {
+        const testing::SandboxServer sandbox(testing::UpgradeSandboxOptions(u"2.3"_s));
+        QVERIFY(sandbox.started());
+        QProcess quillory;
+        quillory.start(u"cat"_s, {});
+        QVERIFY(quillory.waitForStarted());
+        updater::SetWaitLimits({300ms, 300ms, 0ms});
+        openWindow({}, quillory.processId());
+        command1()->click();
+        quillory.kill();
+        QVERIFY(quillory.waitForFinished());
+        QCOMPARE(m_messages, QStringList{u"软件仍在运行，无法替换，请关闭软件后再点击升级"_s});
+        QCOMPARE(testing::ReadBytes(file(u"Quillory"_s)), QByteArray("old program"));
+        QVERIFY(!QFile::exists(file(u"tb.dat"_s)));
+        QCOMPARE(command1()->text(), u"软件升级"_s);
+        QVERIFY(command1()->isEnabled());
     }
 
     void secondClickAfterFailedCopyDownloadsAgain() {

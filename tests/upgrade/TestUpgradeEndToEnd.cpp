@@ -1,6 +1,7 @@
 // The whole upgrade of an installed program: the vendor announces 2.3, the user agrees, the
-// updater is fetched and started, replaces the executable, records the version and starts the
-// new one. quillory-cli stands in for the installed program; the new version is a small script
+// updater is fetched and started beside the executable (not in the program folder --home names),
+// waits for the program to end, replaces the executable, records the version and starts the new
+// one. quillory-cli stands in for the installed program; the new version is a small script
 // that notes its start.
 #include "TestPaths.h"
 #include "support/Files.h"
@@ -59,7 +60,9 @@ private Q_SLOTS:
         environment.insert(u"PARVEL_UNATTENDED"_s, u"1"_s);
         QProcess quillory;
         quillory.setProcessEnvironment(environment);
-        quillory.start(program, {u"upgrade"_s, u"--yes"_s});
+        // The program folder elsewhere changes nothing: the executable that runs is replaced.
+        const QDir home(root.filePath(u"home"_s));
+        quillory.start(program, {u"--home"_s, home.path(), u"upgrade"_s, u"--yes"_s});
         QVERIFY(quillory.waitForFinished(60000));
         const QString out = QString::fromUtf8(quillory.readAllStandardOutput());
         QCOMPARE(quillory.exitCode(), 0);
@@ -73,6 +76,7 @@ private Q_SLOTS:
         QCOMPARE(testing::ReadBytes(install.filePath(u"parvel"_s)),
                  testing::ReadBytes(QString::fromUtf8(QUILLORY_PARVEL_PROGRAM)));
         QCOMPARE(testing::ReadBytes(install.filePath(u"tb.dat"_s)), QByteArray(9, '\0') + "2.3   ");
+        QCOMPARE(home.entryList(QDir::Files), QStringList());
     }
 };
 
