@@ -1024,15 +1024,16 @@ private Q_SLOTS:
         QCOMPARE(parallel.messages, serial.messages);
     }
 
-    void emptyList_writesTheHeaderAlone() {
+    void emptyList_refusedBeforeAnyFile() {
         urls::UrlList list;
         testing::RecordingFrontend frontend;
         const copyrun::CopyRunSummary summary = copyrun::CopyRun(
             list, SettingsFor(u"empty.csv"_s, app::OutputFormat::TaobaoAssistant), frontend);
-        QVERIFY(summary.started && summary.completed);
-        QCOMPARE(TaobaoLines(m_folder.filePath(u"empty.csv"_s)).size(), 3);
-        QCOMPARE(frontend.progress.last(), u"下载完成,共下载0个，成功下载0个，下载失败0个"_s);
-        QCOMPARE(frontend.messages, QStringList{u"下载完成。"_s});
+        QVERIFY(!summary.started);
+        QCOMPARE(frontend.messages, QStringList{copyrun::EmptyListMessage.toString()});
+        QCOMPARE(frontend.commandEnabled, (QMap<QString, bool>{{u"Command12"_s, true}}));
+        QVERIFY(!QFileInfo::exists(m_folder.filePath(u"empty.csv"_s)));
+        QVERIFY(!QFileInfo::exists(m_folder.filePath(u"empty"_s)));
     }
 };
 
