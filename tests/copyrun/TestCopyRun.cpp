@@ -621,10 +621,11 @@ private Q_SLOTS:
             return copyrun::CopyRun(list, settings, frontend);
         };
         testing::RecordingFrontend unlimited;
-        QVERIFY(copy(0, u"header.csv"_s, unlimited).completed);
         QVERIFY(copy(1, u"one.csv"_s, unlimited).completed);
-        const qint64 header = QFileInfo(m_folder.filePath(u"header.csv"_s)).size();
-        const qint64 row = QFileInfo(m_folder.filePath(u"one.csv"_s)).size() - header;
+        QVERIFY(copy(2, u"two.csv"_s, unlimited).completed);
+        const qint64 oneRow = QFileInfo(m_folder.filePath(u"one.csv"_s)).size();
+        const qint64 row = QFileInfo(m_folder.filePath(u"two.csv"_s)).size() - oneRow;
+        const qint64 header = oneRow - row;
         QVERIFY(row > 100);
 
         testing::RecordingFrontend frontend;
