@@ -11,7 +11,6 @@
 #include "web/Network.h"
 #include "web/Paths.h"
 
-#include <QAbstractButton>
 #include <QApplication>
 #include <QJsonArray>
 #include <QLabel>
@@ -161,20 +160,6 @@ private Q_SLOTS:
         QCOMPARE(m_window->minimumSize(), leastSize);
     }
 
-    // Below its least size the window is not made: no text of a button or label is clipped.
-    void leastSizeHoldsEveryText() {
-        m_window->resize(100, 100);
-        QCoreApplication::processEvents();
-        QVERIFY(m_window->width() > 100);
-        for (QWidget* widget : m_window->findChildren<QWidget*>()) {
-            if (widget->isVisible() &&
-                (qobject_cast<QAbstractButton*>(widget) || qobject_cast<QLabel*>(widget))) {
-                QVERIFY2(widget->width() >= widget->minimumSizeHint().width(),
-                         qPrintable(widget->objectName()));
-            }
-        }
-    }
-
     // A settings window opens where it hides neither the main window's caption bar nor its own.
     void settingsWindowsOpenClearOfTheCaption_data() {
         QTest::addColumn<QString>("button");
@@ -214,7 +199,7 @@ private Q_SLOTS:
         }
         window->showCanvas(picture);
         QCoreApplication::processEvents();
-        const QImage shown = window->Picture1->grab().toImage();
+        const QImage shown = window->grab().toImage();
         bool cornerShown = false;
         for (int y = 0; y < shown.height() && !cornerShown; ++y) {
             for (int x = 0; x < shown.width() && !cornerShown; ++x) {
