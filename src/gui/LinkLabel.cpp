@@ -38,4 +38,5 @@ void LinkLabel::keyPressEvent(QKeyEvent* event) {
         QLabel::keyPressEvent(event);
     }
 }
+
 } // namespace gui

@@ -30,7 +30,7 @@ namespace gui {
 
 namespace {
 
-// The longest progress line of a run over the largest list, with its picture counter.
+// The longest progress line of a run over the largest collection, with its picture counter.
 constexpr QStringView longestProgressLine =
     u"共1999件商品，正在下载第1999件商品，共需下载99张图片，正在下载第99张";
 constexpr int progressBarWidth = 120;
