@@ -1,4 +1,4 @@
-// The CSV path proposed after an import or a collection run.
+// The CSV path proposed after an import or a collection run, and the one a save dialog gives.
 #include "app/DefaultCsvName.h"
 
 #include "app/Clock.h"
@@ -20,6 +20,15 @@ QString DefaultCsvName(const QString& folder, const QDateTime& now) {
         name += QString::number(part);
     }
     return web::JoinPath(folder, name + u".csv"_s);
+}
+
+QString CsvPathOfChosenName(const QString& chosen) {
+    const QString extension = u".csv"_s;
+    if (chosen.isEmpty() || chosen.endsWith(extension)) {
+        return chosen;
+    }
+    // A capitalised extension is refused as a typed path is: the user chose it on purpose.
+    return chosen.endsWith(extension, Qt::CaseInsensitive) ? QString() : chosen + extension;
 }
 
 } // namespace app

@@ -1,4 +1,4 @@
-// The CSV path proposed after an import or a collection run.
+// The CSV path proposed after an import or a collection run, and the one a save dialog gives.
 #pragma once
 
 #include <QDateTime>
@@ -12,5 +12,9 @@ QString DefaultCsvName();
 
 /// The same name for a given folder and moment.
 QString DefaultCsvName(const QString& folder, const QDateTime& now);
+
+/// The CSV path for a name chosen in the save dialog: ".csv" is added when the name has another
+/// extension or none; "" when the dialog was cancelled or the extension is in capitals.
+QString CsvPathOfChosenName(const QString& chosen);
 
 } // namespace app

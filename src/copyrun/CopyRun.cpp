@@ -200,7 +200,9 @@ CopyRunSummary CopyRun(urls::UrlList& list, const CopyRunSettings& settings,
     const app::RunOptions& options = settings.options;
     CopyRunSummary summary;
     frontend.setCommandEnabled(u"Command12"_s, false);
-    if (const QString problem = app::CsvPathProblem(options.csvPath); !problem.isEmpty()) {
+    const QString problem =
+        list.count() == 0 ? EmptyListMessage.toString() : app::CsvPathProblem(options.csvPath);
+    if (!problem.isEmpty()) {
         frontend.showMessage(problem);
         frontend.setCommandEnabled(u"Command12"_s, true);
         return summary;

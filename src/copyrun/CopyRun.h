@@ -23,6 +23,9 @@ inline constexpr int MaxConnections = 6;
 /// hold two side by side; so many in a row are the network's.
 inline constexpr int UnansweredProductsToStop = 5;
 
+/// Why a run over an empty list does not start: it would only make an empty upload file.
+inline constexpr QStringView EmptyListMessage = u"网址列表中没有商品，请先添加网址或导入网址";
+
 /// Everything a run reads besides the list: the options as they stand when it starts, the
 /// vendor's parameters, the API key pair and the two settings windows' values.
 struct CopyRunSettings {

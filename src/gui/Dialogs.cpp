@@ -1,6 +1,8 @@
 // The window's message boxes, questions, file dialogs and browser.
 #include "gui/Dialogs.h"
 
+#include "gui/DialogStartPath.h"
+
 #include <QColorDialog>
 #include <QDesktopServices>
 #include <QFileDialog>
@@ -40,12 +42,11 @@ QString ChooseFile(QWidget* parent, const app::FileRequest& request) {
         queued.fileRequests.append(request);
         return queued.fileNames.isEmpty() ? QString() : queued.fileNames.dequeue();
     }
+    const QString start = DialogStartPath(request.suggestedName);
     if (request.kind == app::FileRequest::Kind::Save) {
-        return QFileDialog::getSaveFileName(parent, request.title, request.suggestedName,
-                                            request.filter);
+        return QFileDialog::getSaveFileName(parent, request.title, start, request.filter);
     }
-    return QFileDialog::getOpenFileName(parent, request.title, request.suggestedName,
-                                        request.filter);
+    return QFileDialog::getOpenFileName(parent, request.title, start, request.filter);
 }
 
 void OpenInBrowser(const QString& address) {

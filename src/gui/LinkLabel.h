@@ -1,4 +1,5 @@
-// A label that acts as a link: underlined, a pointing hand, and a signal when clicked.
+// A label that acts as a link: underlined, a pointing hand, reachable by Tab, and a signal when
+// clicked or when Enter or Space is pressed on it.
 #pragma once
 
 #include <QLabel>
@@ -16,6 +17,7 @@ Q_SIGNALS:
 
 protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 };
 
 } // namespace gui

@@ -1,6 +1,7 @@
 // The main window: start-up, and every control wired to its operation of the core.
 #include "gui/MainWindow.h"
 
+#include "app/DefaultCsvName.h"
 #include "app/OptionChecks.h"
 #include "app/Startup.h"
 #include "copyrun/CopyRun.h"
@@ -150,7 +151,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     // and the window closes as soon as it has.
     if (m_busyCommands > 0) {
         m_closeWhenIdle = true;
-        m_frontend.requestStop();
+        m_frontend.requestClose();
         event->ignore();
         return;
     }
@@ -201,11 +202,8 @@ void MainWindow::clearList() {
 }
 
 void MainWindow::chooseCsvPath() {
-    const QString chosen = m_frontend.chooseFile(
-        {app::FileRequest::Kind::Save, QString(), u"CSV文件(*.csv)"_s, Text1->text()});
-    if (chosen.contains(u"csv"_s)) {
-        Text1->setText(chosen);
-    }
+    proposeCsvPath(app::CsvPathOfChosenName(m_frontend.chooseFile(
+        {app::FileRequest::Kind::Save, QString(), u"CSV文件(*.csv)"_s, Text1->text()})));
 }
 
 app::RunOptions MainWindow::runOptions() const {

@@ -6,6 +6,7 @@
 #include "gui/Named.h"
 #include "gui/SkinnedFrame.h"
 #include "urls/CollectionRun.h"
+#include "urls/UrlList.h"
 #include "vendor/VendorServer.h"
 
 #include <QCheckBox>
@@ -28,6 +29,11 @@ using namespace Qt::StringLiterals;
 namespace gui {
 
 namespace {
+
+// The longest progress line of a run over the largest collection, with its picture counter.
+constexpr QStringView longestProgressLine =
+    u"共1999件商品，正在下载第1999件商品，共需下载99张图片，正在下载第99张";
+constexpr int progressBarWidth = 120;
 
 QLineEdit* TextBox(const QString& name, const QString& text = QString(), int width = 0) {
     auto* box = Named<QLineEdit>(name, text);
@@ -87,6 +93,8 @@ QWidget* MainWindow::buildTopRow() {
     Command7 = Named<QPushButton>(u"Command7"_s, u"添加网址"_s);
     Command2 = Named<QPushButton>(u"Command2"_s, u"导入网址"_s);
     Label10 = Named<LinkLabel>(u"Label10"_s, u"软件教程"_s);
+    // Enter in the address box adds the address, as the button does when it can.
+    connect(Text2, &QLineEdit::returnPressed, Command7, &QPushButton::click);
 
     auto* row = new QWidget;
     auto* layout = Row({Combo1, Text2, Command7, Command2, Label10});
@@ -100,6 +108,9 @@ QGroupBox* MainWindow::buildListPanel() {
     List1 = Named<QListView>(u"List1"_s);
     List1->setUniformItemSizes(true);
     Label8 = Named<QLabel>(u"Label8"_s, u"宝贝数:"_s);
+    // Room for the fullest list's count, so that counting does not widen the window.
+    Label8->setMinimumWidth(
+        Label8->fontMetrics().horizontalAdvance(urls::CounterText(urls::UrlList::MaxEntries)));
     Command9 = Named<QPushButton>(u"Command9"_s, u"删除"_s);
     Command11 = Named<QPushButton>(u"Command11"_s, u"清空"_s);
     Command3 = Named<QPushButton>(u"Command3"_s, u"导出网址"_s);
@@ -134,19 +145,28 @@ QGroupBox* MainWindow::buildFormatPanel() {
 
 QGroupBox* MainWindow::buildProgressPanel() {
     Label6 = Named<QLabel>(u"Label6"_s, u"导出过程提示"_s);
+    NoteLabel = Named<QLabel>(u"NoteLabel"_s);
+    NoteLabel->setStyleSheet(u"color: #555;"_s);
+    for (QLabel* line : {Label6, NoteLabel}) {
+        // The lines change with every product: their texts must move neither the bars nor the
+        // window's size, and the longest progress line still fits at the window's least width.
+        line->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+        line->setMinimumWidth(
+            line->fontMetrics().horizontalAdvance(longestProgressLine.toString()));
+        line->setFixedHeight(line->fontMetrics().height());
+    }
     ProgressBar = Named<QProgressBar>(u"ProgressBar"_s);
     PictureBar = Named<QProgressBar>(u"PictureBar"_s);
     PictureBar->setMaximumHeight(6);
     PictureBar->setTextVisible(false);
     for (QProgressBar* bar : {ProgressBar, PictureBar}) {
+        bar->setFixedWidth(progressBarWidth);
         bar->hide();
         // A hidden bar keeps its room, so that the panel does not jump when a run starts.
         QSizePolicy policy = bar->sizePolicy();
         policy.setRetainSizeWhenHidden(true);
         bar->setSizePolicy(policy);
     }
-    NoteLabel = Named<QLabel>(u"NoteLabel"_s);
-    NoteLabel->setStyleSheet(u"color: #555;"_s);
     StopButton = Named<QPushButton>(u"StopButton"_s, u"停止"_s);
     StopButton->setEnabled(false);
 
@@ -157,8 +177,7 @@ QGroupBox* MainWindow::buildProgressPanel() {
     layout->addWidget(StopButton, 0, 2, 2, 1);
     layout->addWidget(NoteLabel, 1, 0);
     layout->addWidget(PictureBar, 1, 1);
-    layout->setColumnStretch(0, 3);
-    layout->setColumnStretch(1, 2);
+    layout->setColumnStretch(0, 1);
     return panel;
 }
 
@@ -247,12 +266,12 @@ QWidget* MainWindow::buildLinksColumn() {
 
 // Tab order as the controls are read: top row, list, format, options, own shop, links.
 void MainWindow::setTabOrder() {
-    const QList<QWidget*> order{Combo1,    Text2,          Command7, Command2,  List1,     Command9,
-                                Command11, Command3,       Option3,  Option2,   Command14, Text1,
-                                Command12, StopButton,     Check1,   Text13,    Text14,    Check2,
-                                Text15,    ConnectionsBox, Check8,   Check6,    Check4,    Command6,
-                                Check5,    Command4,       Text8,    Command10, Text9,     Text12,
-                                List2,     Command13,      Text10,   Command5};
+    const QList<QWidget*> order{
+        Combo1,    Text2,   Command7, Command2,  Label10,        List1,     Command9,   Command11,
+        Command3,  Option3, Option2,  Command14, Text1,          Command12, StopButton, Check1,
+        Text13,    Text14,  Check2,   Text15,    ConnectionsBox, Check8,    Check6,     Check4,
+        Command6,  Check5,  Command4, Text8,     Command10,      Text9,     Text12,     List2,
+        Command13, Text10,  Label13,  Label5,    Label11,        Label3,    Command5};
     for (qsizetype at = 1; at < order.size(); ++at) {
         QWidget::setTabOrder(order.at(at - 1), order.at(at));
     }

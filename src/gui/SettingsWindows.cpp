@@ -3,12 +3,20 @@
 
 #include "gui/ReplacementWindow.h"
 #include "gui/WatermarkWindow.h"
+#include "gui/WindowPlacement.h"
+
+#include <QScreen>
 
 namespace gui {
 
 namespace {
 
-void Open(QWidget& window) {
+void Open(QWidget& window, const QWidget& owner) {
+    // A window already open stays where the user put it.
+    if (const QScreen* screen = owner.screen(); screen != nullptr && !window.isVisible()) {
+        window.move(PlaceBeside(owner.frameGeometry(), window.frameGeometry().size(),
+                                screen->availableGeometry()));
+    }
     window.show();
     window.raise();
     window.activateWindow();
@@ -31,11 +39,11 @@ WatermarkWindow& SettingsWindows::watermarkWindow() {
 }
 
 void SettingsWindows::openReplacementWindow() {
-    Open(replacementWindow());
+    Open(replacementWindow(), m_owner);
 }
 
 void SettingsWindows::openWatermarkWindow() {
-    Open(watermarkWindow());
+    Open(watermarkWindow(), m_owner);
 }
 
 void SettingsWindows::fillRunSettings(copyrun::CopyRunSettings& settings) {

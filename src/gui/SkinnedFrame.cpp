@@ -75,7 +75,8 @@ void SkinnedFrame::followBarState() {
         parentWindow->clearMask();
         return;
     }
-    const QSize held = skin::HeldSize(parentWindow->size());
+    // A display without a window manager lets the window be made smaller than its layout holds.
+    const QSize held = skin::HeldSize(parentWindow->size()).expandedTo(parentWindow->minimumSize());
     if (held != parentWindow->size()) {
         parentWindow->resize(held);
         return; // the resize comes back here with the held size

@@ -75,7 +75,6 @@ void WatermarkWindow::showSettings(const images::WatermarkSettings& settings) {
 void WatermarkWindow::showCanvas(const QImage& picture) {
     m_canvas = picture;
     Picture1->setPixmap(QPixmap::fromImage(m_canvas));
-    Picture1->adjustSize();
 }
 
 void WatermarkWindow::showWatermarkPicture(const QImage& picture) {

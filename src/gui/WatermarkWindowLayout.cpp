@@ -1,5 +1,6 @@
 // The watermark window's controls and how they are laid out: the settings frame on the left, the
-// canvas beside it, scrolled when a marked picture is larger than its room.
+// canvas beside it, showing a marked picture whole however large it is.
+#include "gui/FittedPicture.h"
 #include "gui/Named.h"
 #include "gui/WatermarkWindow.h"
 #include "images/WatermarkSettings.h"
@@ -11,7 +12,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScrollArea>
 
 using namespace Qt::StringLiterals;
 
@@ -108,12 +108,8 @@ QGroupBox* WatermarkWindow::buildSettingsFrame() {
 }
 
 QWidget* WatermarkWindow::buildCanvas() {
-    Picture1 = Named<QLabel>(u"Picture1"_s);
-    auto* area = new QScrollArea;
-    area->setWidget(Picture1);
-    area->setAlignment(Qt::AlignCenter);
-    area->setMinimumSize(420, 320);
-    return area;
+    Picture1 = Named<FittedPicture>(u"Picture1"_s, QSize(420, 320));
+    return Picture1;
 }
 
 } // namespace gui

@@ -44,11 +44,13 @@ void WindowFrontend::setPictureCount(int done, int total) {
 }
 
 void WindowFrontend::showMessage(const QString& text) {
-    ShowMessage(&m_window, text);
+    if (!m_closing) {
+        ShowMessage(&m_window, text);
+    }
 }
 
 bool WindowFrontend::askOkCancel(const QString& text) {
-    return AskOkCancel(&m_window, text);
+    return !m_closing && AskOkCancel(&m_window, text);
 }
 
 QString WindowFrontend::chooseFile(const app::FileRequest& request) {

@@ -29,10 +29,17 @@ public:
     /// The user asked the command in hand to stop; cleared when the next command starts.
     void requestStop() { m_stopRequested = true; }
     void clearStop() { m_stopRequested = false; }
+    /// The user closed the window while a command ran: it stops, and nothing more is said or
+    /// asked (questions take Cancel), so that the window closes at once.
+    void requestClose() {
+        m_closing = true;
+        requestStop();
+    }
 
 private:
     MainWindow& m_window;
     bool m_stopRequested = false;
+    bool m_closing = false;
 };
 
 } // namespace gui

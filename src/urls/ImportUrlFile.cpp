@@ -50,6 +50,7 @@ ImportOutcome ImportUrlFile(UrlList& list, app::Frontend& frontend, bool readAhe
         }
     }
 
+    frontend.setProgress(u"正在导入%1个商品网址..."_s.arg(values.kept.size()));
     // The next titles' requests go out before this one is read; the titles are still taken one
     // after the other, in the file's order.
     std::optional<web::EarlyGets> early;
@@ -75,6 +76,7 @@ ImportOutcome ImportUrlFile(UrlList& list, app::Frontend& frontend, bool readAhe
     }
 
     frontend.setProgressCount(0, 0);
+    frontend.setProgress(u"导入网址完成，共导入%1个"_s.arg(outcome.added));
     outcome.csvPath = app::DefaultCsvName();
     app::SetControlsEnabled(frontend, ImportBusyCommands, true);
     return outcome;

@@ -33,6 +33,22 @@ private Q_SLOTS:
         QCOMPARE(app::DefaultCsvName(folder, now), expected);
     }
 
+    void chosenName_data() {
+        QTest::addColumn<QString>("chosen");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("cancelled") << QString() << QString();
+        QTest::newRow("with extension") << u"/shop/a.csv"_s << u"/shop/a.csv"_s;
+        QTest::newRow("without extension") << u"/shop/a"_s << u"/shop/a.csv"_s;
+        QTest::newRow("other extension") << u"/shop/a.txt"_s << u"/shop/a.txt.csv"_s;
+        QTest::newRow("csv inside the name") << u"/csv/acsv"_s << u"/csv/acsv.csv"_s;
+        QTest::newRow("capitals") << u"/shop/a.CSV"_s << QString();
+    }
+    void chosenName() {
+        QFETCH(QString, chosen);
+        QFETCH(QString, expected);
+        QCOMPARE(app::CsvPathOfChosenName(chosen), expected);
+    }
+
     void current_isInTheProgramFolderAtTheClocksMoment() {
         const testing::FixedClock clock(QDateTime(QDate(2014, 3, 5), QTime(9, 7)));
         web::SetProgramFolder(u"/quillory-home"_s);

@@ -621,10 +621,11 @@ private Q_SLOTS:
             return copyrun::CopyRun(list, settings, frontend);
         };
         testing::RecordingFrontend unlimited;
-        QVERIFY(copy(0, u"header.csv"_s, unlimited).completed);
         QVERIFY(copy(1, u"one.csv"_s, unlimited).completed);
-        const qint64 header = QFileInfo(m_folder.filePath(u"header.csv"_s)).size();
-        const qint64 row = QFileInfo(m_folder.filePath(u"one.csv"_s)).size() - header;
+        QVERIFY(copy(2, u"two.csv"_s, unlimited).completed);
+        const qint64 oneRow = QFileInfo(m_folder.filePath(u"one.csv"_s)).size();
+        const qint64 row = QFileInfo(m_folder.filePath(u"two.csv"_s)).size() - oneRow;
+        const qint64 header = oneRow - row;
         QVERIFY(row > 100);
 
         testing::RecordingFrontend frontend;
@@ -1024,15 +1025,16 @@ private Q_SLOTS:
         QCOMPARE(parallel.messages, serial.messages);
     }
 
-    void emptyList_writesTheHeaderAlone() {
+    void emptyList_refusedBeforeAnyFile() {
         urls::UrlList list;
         testing::RecordingFrontend frontend;
         const copyrun::CopyRunSummary summary = copyrun::CopyRun(
             list, SettingsFor(u"empty.csv"_s, app::OutputFormat::TaobaoAssistant), frontend);
-        QVERIFY(summary.started && summary.completed);
-        QCOMPARE(TaobaoLines(m_folder.filePath(u"empty.csv"_s)).size(), 3);
-        QCOMPARE(frontend.progress.last(), u"下载完成,共下载0个，成功下载0个，下载失败0个"_s);
-        QCOMPARE(frontend.messages, QStringList{u"下载完成。"_s});
+        QVERIFY(!summary.started);
+        QCOMPARE(frontend.messages, QStringList{copyrun::EmptyListMessage.toString()});
+        QCOMPARE(frontend.commandEnabled, (QMap<QString, bool>{{u"Command12"_s, true}}));
+        QVERIFY(!QFileInfo::exists(m_folder.filePath(u"empty.csv"_s)));
+        QVERIFY(!QFileInfo::exists(m_folder.filePath(u"empty"_s)));
     }
 };
 

@@ -46,8 +46,9 @@ private Q_SLOTS:
         const testing::CliRun run = cli({u"import"_s, path});
         QCOMPARE(run.exitCode, 0);
         QCOMPARE(run.out, u"网址ID:11：\n网址ID:12：\n网址ID:13：\n"_s);
-        // The counting shows on standard error from its start, not as a line per entry.
-        QVERIFY2(run.err.startsWith(u"宝贝数:1\n"_s), qPrintable(run.err));
+        // The import and its counting show on standard error from their start, not as a line
+        // per entry.
+        QVERIFY2(run.err.startsWith(u"正在导入3个商品网址...\n宝贝数:1\n"_s), qPrintable(run.err));
     }
 
     void import_takesJdItemAddressesAndBareIds() {

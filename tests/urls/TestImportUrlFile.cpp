@@ -192,7 +192,8 @@ private Q_SLOTS:
         QCOMPARE(frontend.counters.last(), u"宝贝数:5"_s);
     }
 
-    // The user closing the window (or Ctrl+C) stops the import after the entry in hand.
+    // The user closing the window (or Ctrl+C) stops the import after the entry in hand; the
+    // progress line says that an import runs and how many addresses it took.
     void import_stopsWhenAsked() {
         testing::RecordingFrontend frontend;
         frontend.stopAfterCounters = 2;
@@ -201,6 +202,8 @@ private Q_SLOTS:
         urls::ImportUrlFile(m_list, frontend, false);
         QCOMPARE(m_list.entries(), (QStringList{Entry(1), Entry(2)}));
         QCOMPARE(frontend.commandEnabled.value(u"Command2"_s), true);
+        QCOMPARE(frontend.progress,
+                 (QStringList{u"正在导入3个商品网址..."_s, u"导入网址完成，共导入2个"_s}));
     }
 
     void import_linesAlreadyListed_areAddedAgain() {
