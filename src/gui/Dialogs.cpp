@@ -3,6 +3,7 @@
 
 #include <QColorDialog>
 #include <QDesktopServices>
+#include <QDir>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QUrl>
@@ -40,12 +41,13 @@ QString ChooseFile(QWidget* parent, const app::FileRequest& request) {
         queued.fileRequests.append(request);
         return queued.fileNames.isEmpty() ? QString() : queued.fileNames.dequeue();
     }
+    // Qt's dialogs answer with "/" on every system; the user sees paths in the system's form.
     if (request.kind == app::FileRequest::Kind::Save) {
-        return QFileDialog::getSaveFileName(parent, request.title, request.suggestedName,
-                                            request.filter);
+        return QDir::toNativeSeparators(QFileDialog::getSaveFileName(
+            parent, request.title, request.suggestedName, request.filter));
     }
-    return QFileDialog::getOpenFileName(parent, request.title, request.suggestedName,
-                                        request.filter);
+    return QDir::toNativeSeparators(
+        QFileDialog::getOpenFileName(parent, request.title, request.suggestedName, request.filter));
 }
 
 void OpenInBrowser(const QString& address) {
