@@ -49,11 +49,17 @@ QString DeclaredCharset(const Attempt& attempt) {
                : declared;
 }
 
-// GBK unless the page declares another character set that is known. GB2312 pages are read as
-// GBK, which holds GB2312 and the characters JD's pages use beyond it.
+// GB2312 pages are read as GBK, which holds GB2312 and the characters JD's pages use beyond it.
+// Both go through the program's own GBK codec, which every system has (Qt's needs ICU).
+bool IsGbk(const QString& charset) {
+    return charset.compare(u"gbk"_s, Qt::CaseInsensitive) == 0 ||
+           charset.compare(u"gb2312"_s, Qt::CaseInsensitive) == 0;
+}
+
+// GBK unless the page declares another character set that is known.
 QString DecodePage(const Attempt& attempt) {
-    const QString charset = DeclaredCharset(attempt).toLower();
-    if (charset.isEmpty() || charset == u"gbk"_s || charset == u"gb2312"_s) {
+    const QString charset = DeclaredCharset(attempt);
+    if (charset.isEmpty() || IsGbk(charset)) {
         return FromGbk(attempt.body);
     }
     return BytesToText(attempt.body, charset).value_or(FromGbk(attempt.body));
@@ -109,6 +115,9 @@ void FetchEarlyThen(const QString& address, WaitMode waitMode,
 }
 
 std::optional<QString> BytesToText(const QByteArray& bytes, const QString& charset) {
+    if (IsGbk(charset)) {
+        return FromGbk(bytes);
+    }
     QStringDecoder decoder(charset.toLatin1().constData());
     if (!decoder.isValid()) {
         return std::nullopt;

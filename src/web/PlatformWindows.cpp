@@ -2,7 +2,10 @@
 #include "web/Platform.h"
 
 #include <QDir>
+#include <cstdio>
 #include <cstdlib>
+#include <fcntl.h>
+#include <io.h>
 #include <windows.h>
 
 namespace web::platform {
@@ -39,6 +42,9 @@ void CatchInterrupts(InterruptAnswer (*onInterrupt)()) {
 }
 
 void PrepareConsole() {
+    // The same bytes as on every other system: no carriage return added before each line feed.
+    _setmode(_fileno(stdout), _O_BINARY);
+    _setmode(_fileno(stderr), _O_BINARY);
     // The console shows its own code page (936 on a Chinese Windows); the program writes UTF-8,
     // as it does into files and pipes, so the console is switched for the run and back after it.
     if (const UINT before = GetConsoleOutputCP(); before != 0 && before != CP_UTF8) {
