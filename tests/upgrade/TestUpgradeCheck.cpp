@@ -27,6 +27,12 @@ const QString Failed = u"升级失败,尝试退出软件重来"_s;
 // An updater in the folder that nobody signed.
 const QByteArray UnsignedUpdater = "#!/bin/sh\nexit 0\n";
 
+// File names in one order on every system: "parvel.exe" sorts after "parvel-arguments.txt".
+QStringList Sorted(QStringList names) {
+    names.sort();
+    return names;
+}
+
 } // namespace
 
 class TestUpgradeCheck : public QObject {
@@ -36,6 +42,9 @@ private:
     std::optional<QTemporaryDir> m_folder;
 
     QString file(const QString& name) const { return m_folder->filePath(name); }
+    QStringList folderFiles() const {
+        return Sorted(QDir(m_folder->path()).entryList(QDir::Files));
+    }
 
 private Q_SLOTS:
     void initTestCase() {
@@ -142,8 +151,7 @@ private Q_SLOTS:
         // Started in the program folder and told the version the user accepted.
         QTRY_COMPARE(testing::ReadBytes(file(u"parvel-arguments.txt"_s)),
                      QByteArray("--accepted-version 2.3\n"));
-        QCOMPARE(QDir(m_folder->path()).entryList(QDir::Files),
-                 (QStringList{updater.fileName(), u"parvel-arguments.txt"_s}));
+        QCOMPARE(folderFiles(), Sorted({updater.fileName(), u"parvel-arguments.txt"_s}));
     }
 
     void refusedUpdaterStoresNothing_data() { testing::AddRefusedDownloadRows(); }
@@ -184,9 +192,8 @@ private Q_SLOTS:
         QVERIFY(QFileInfo(upgrade::UpdaterPath()).isExecutable());
         // The download was started, and nothing else is left.
         QTRY_VERIFY(QFile::exists(file(u"parvel-arguments.txt"_s)));
-        QCOMPARE(
-            QDir(m_folder->path()).entryList(QDir::Files),
-            (QStringList{QString::fromUtf16(web::UpdaterFileName), u"parvel-arguments.txt"_s}));
+        QCOMPARE(folderFiles(),
+                 Sorted({QString::fromUtf16(web::UpdaterFileName), u"parvel-arguments.txt"_s}));
     }
 
     void tamperedDownloadStartsNoUpdaterInTheFolder() {
