@@ -10,8 +10,8 @@ namespace web {
 /// "C:\") gets none added.
 QString JoinPath(const QString& folder, const QString& name);
 
-/// The program folder: the one set by SetProgramFolder, else the executable's folder when it is
-/// writable (a portable install), else the per-user data folder.
+/// The program folder: the one set by SetProgramFolder, else the executable's folder when a file
+/// can be created there (a portable install), else the per-user data folder.
 QString ProgramFolder();
 
 /// Overrides the program folder (the --home option and tests), kept in the native form. An empty
