@@ -2,12 +2,9 @@
 // whole; a second Ctrl+C ends the program at once.
 #include "cli/Interrupt.h"
 
-#include <QtGlobal>
+#include "web/Platform.h"
+
 #include <atomic>
-#include <csignal>
-#ifdef Q_OS_UNIX
-#include <unistd.h>
-#endif
 
 namespace cli {
 
@@ -16,23 +13,20 @@ namespace {
 std::atomic<bool> interrupted{false};
 static_assert(std::atomic<bool>::is_always_lock_free, "set from a signal handler");
 
-extern "C" void OnInterrupt(int) {
+web::platform::InterruptAnswer OnInterrupt() {
     if (interrupted.exchange(true)) {
-        std::signal(SIGINT, SIG_DFL);
-        std::raise(SIGINT);
-        return;
+        return web::platform::InterruptAnswer::EndNow;
     }
-#ifdef Q_OS_UNIX
-    // Only what a signal handler may call: the run itself may still wait for an answer.
+    // The run itself may still wait for an answer.
     constexpr char notice[] = "\nstopping after the current product (Ctrl+C again to quit now)\n";
-    [[maybe_unused]] const auto written = ::write(STDERR_FILENO, notice, sizeof notice - 1);
-#endif
+    web::platform::WriteFromHandler(notice, sizeof notice - 1);
+    return web::platform::InterruptAnswer::Handled;
 }
 
 } // namespace
 
 void CatchInterrupts() {
-    std::signal(SIGINT, OnInterrupt);
+    web::platform::CatchInterrupts(OnInterrupt);
 }
 
 bool Interrupted() {

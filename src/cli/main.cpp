@@ -1,14 +1,17 @@
 // quillory-cli: every command of the program without its window.
 #include "cli/Cli.h"
+#include "web/Platform.h"
 
 #include <QGuiApplication>
 #include <QTemporaryDir>
 #include <optional>
 
 int main(int argc, char* argv[]) {
+    web::platform::PrepareConsole();
     // Watermarks draw text, which needs the GUI module, but no window is ever shown.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
+        web::platform::ShowSystemFontsOffscreen();
     }
     // Qt asks for the runtime folder while it starts and warns on standard error when the
     // session has none (a service, a container, a login without a session manager). A private

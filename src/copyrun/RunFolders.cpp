@@ -24,8 +24,8 @@ bool IsAbsolutePath(const QString& path) {
 RunFolders RunFoldersFor(const QString& path) {
     RunFolders folders;
     const bool hasFolder = path.contains(u'/') || path.contains(u'\\');
-    const QString csvPath =
-        hasFolder && !IsAbsolutePath(path) ? QDir::current().absoluteFilePath(path) : path;
+    const QString csvPath = QDir::toNativeSeparators(
+        hasFolder && !IsAbsolutePath(path) ? QDir::current().absoluteFilePath(path) : path);
     const qsizetype separator = std::max(csvPath.lastIndexOf(u'\\'), csvPath.lastIndexOf(u'/'));
     if (separator > 0) {
         folders.csvFolder = csvPath.left(separator);

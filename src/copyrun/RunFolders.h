@@ -17,9 +17,9 @@ struct RunFolders {
     QString remainingList;     ///< beside it: the products a stopped run did not handle
 };
 
-/// The folders of an upload file at csvPath. A path without a folder lies in the program folder
-/// (only the drive when that is a drive root); a relative path with a folder lies below the
-/// working folder, as a command line means it.
+/// The folders of an upload file at csvPath, every path in the system's native form. A path
+/// without a folder lies in the program folder (only the drive when that is a drive root); a
+/// relative path with a folder lies below the working folder, as a command line means it.
 RunFolders RunFoldersFor(const QString& csvPath);
 
 } // namespace copyrun

@@ -168,7 +168,7 @@ QString LocalReference(const PictureRun& run, const Product& product, const QStr
     if (IsPaipai(run)) {
         return web::JoinPath(run.pictureFolder, fileName);
     }
-    return LocalReferencePrefix(run) + product.titleFolderName + u'/' + fileName;
+    return LocalReferencePrefix(run) + product.titleFolderName + QDir::separator() + fileName;
 }
 
 } // namespace
@@ -177,7 +177,9 @@ QString LocalReferencePrefix(const PictureRun& run) {
     if (IsPaipai(run)) {
         return run.pictureFolder;
     }
-    return u"FILE:///"_s + run.csvFolder + u'/' + run.pictureFolderName + u'/';
+    // The upload tool reads the picture's path in the system's own form.
+    return u"FILE:///"_s + run.csvFolder + QDir::separator() + run.pictureFolderName +
+           QDir::separator();
 }
 
 QString DescriptionPictureAddresses(const QString& description, const QString& marker,

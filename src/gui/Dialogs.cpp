@@ -5,6 +5,7 @@
 
 #include <QColorDialog>
 #include <QDesktopServices>
+#include <QDir>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QUrl>
@@ -43,10 +44,13 @@ QString ChooseFile(QWidget* parent, const app::FileRequest& request) {
         return queued.fileNames.isEmpty() ? QString() : queued.fileNames.dequeue();
     }
     const QString start = DialogStartPath(request.suggestedName);
+    // Qt's dialogs answer with "/" on every system; the user sees paths in the system's form.
     if (request.kind == app::FileRequest::Kind::Save) {
-        return QFileDialog::getSaveFileName(parent, request.title, start, request.filter);
+        return QDir::toNativeSeparators(
+            QFileDialog::getSaveFileName(parent, request.title, start, request.filter));
     }
-    return QFileDialog::getOpenFileName(parent, request.title, start, request.filter);
+    return QDir::toNativeSeparators(
+        QFileDialog::getOpenFileName(parent, request.title, start, request.filter));
 }
 
 void OpenInBrowser(const QString& address) {

@@ -11,7 +11,21 @@ using namespace Qt::StringLiterals;
 
 namespace web {
 
+namespace {
+
+// GB2312 pages are read as GBK, which holds GB2312 and the characters JD's pages use beyond it.
+// Both go through the program's own GBK codec, which every system has (Qt's needs ICU).
+bool IsGbk(const QString& charset) {
+    return charset.compare(u"gbk"_s, Qt::CaseInsensitive) == 0 ||
+           charset.compare(u"gb2312"_s, Qt::CaseInsensitive) == 0;
+}
+
+} // namespace
+
 std::optional<QString> BytesToText(const QByteArray& bytes, const QString& charset) {
+    if (IsGbk(charset)) {
+        return FromGbk(bytes);
+    }
     QStringDecoder decoder(charset.toLatin1().constData());
     if (!decoder.isValid()) {
         return std::nullopt;
@@ -31,9 +45,8 @@ QString DeclaredCharset(const QByteArray& contentType, const QByteArray& body) {
 }
 
 QString DecodePage(const QByteArray& contentType, const QByteArray& body) {
-    // JD's pages use characters beyond GB2312 that GBK holds.
-    const QString charset = DeclaredCharset(contentType, body).toLower();
-    if (charset.isEmpty() || charset == u"gbk"_s || charset == u"gb2312"_s) {
+    const QString charset = DeclaredCharset(contentType, body);
+    if (charset.isEmpty() || IsGbk(charset)) {
         return FromGbk(body);
     }
     return BytesToText(body, charset).value_or(FromGbk(body));

@@ -6,6 +6,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
+#include <QTemporaryFile>
+
+using namespace Qt::StringLiterals;
 
 namespace web {
 
@@ -16,16 +19,18 @@ QString& ProgramFolderOverride() {
     return folder;
 }
 
+// A folder's flags do not tell: Windows clears the read-only flag of "C:\Program Files" though
+// only an administrator may write there. A file made and removed again does.
+bool CanCreateFilesIn(const QString& folder) {
+    QTemporaryFile probe(folder + u"/.quillory-XXXXXX"_s);
+    return probe.open();
+}
+
 } // namespace
 
 QString JoinPath(const QString& folder, const QString& name) {
-    if (folder.isEmpty()) {
-        return name;
-    }
-    if (folder.endsWith(u'/') || folder.endsWith(u'\\')) {
-        return folder + name;
-    }
-    return folder + QDir::separator() + name;
+    const bool separated = folder.isEmpty() || folder.endsWith(u'/') || folder.endsWith(u'\\');
+    return QDir::toNativeSeparators(separated ? QString(folder + name) : folder + u'/' + name);
 }
 
 QString ProgramFolder() {
@@ -33,7 +38,7 @@ QString ProgramFolder() {
         return ProgramFolderOverride();
     }
     const QString executableFolder = QCoreApplication::applicationDirPath();
-    if (QFileInfo(executableFolder).isWritable()) {
+    if (CanCreateFilesIn(executableFolder)) {
         return QDir::toNativeSeparators(executableFolder);
     }
     const QString dataFolder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
@@ -42,7 +47,7 @@ QString ProgramFolder() {
 }
 
 void SetProgramFolder(const QString& folder) {
-    ProgramFolderOverride() = folder;
+    ProgramFolderOverride() = QDir::toNativeSeparators(folder);
 }
 
 QString ProgramFile(const QString& name) {

@@ -17,14 +17,15 @@ private Q_SLOTS:
         QTest::addColumn<QDateTime>("now");
         QTest::addColumn<QString>("expected");
         const QDateTime morning(QDate(2014, 3, 5), QTime(9, 7));
-        const QString sep = QDir::separator();
-        QTest::newRow("folder") << u"/tool"_s << morning << u"/tool"_s + sep + u"20143597.csv"_s;
-        QTest::newRow("root") << u"/"_s << morning << u"/20143597.csv"_s;
+        // The proposed path is in the system's native form, as the user sees paths.
+        const auto native = [](const QString& path) { return QDir::toNativeSeparators(path); };
+        QTest::newRow("folder") << u"/tool"_s << morning << native(u"/tool/20143597.csv"_s);
+        QTest::newRow("root") << u"/"_s << morning << native(u"/20143597.csv"_s);
         QTest::newRow("drive root") << u"D:\\"_s << morning << u"D:\\20143597.csv"_s;
         QTest::newRow("two-digit parts") << u"/t"_s << QDateTime(QDate(2024, 12, 31), QTime(23, 59))
-                                         << u"/t"_s + sep + u"202412312359.csv"_s;
+                                         << native(u"/t/202412312359.csv"_s);
         QTest::newRow("midnight") << u"/t"_s << QDateTime(QDate(2020, 1, 1), QTime(0, 0))
-                                  << u"/t"_s + sep + u"20201100.csv"_s;
+                                  << native(u"/t/20201100.csv"_s);
     }
     void name() {
         QFETCH(QString, folder);
@@ -54,7 +55,7 @@ private Q_SLOTS:
         web::SetProgramFolder(u"/quillory-home"_s);
         const QString name = app::DefaultCsvName();
         web::SetProgramFolder(QString());
-        QCOMPARE(name, u"/quillory-home"_s + QDir::separator() + u"20143597.csv"_s);
+        QCOMPARE(name, QDir::toNativeSeparators(u"/quillory-home/20143597.csv"_s));
     }
 };
 

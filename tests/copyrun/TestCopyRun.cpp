@@ -384,7 +384,8 @@ private Q_SLOTS:
             QVERIFY(!description.mid(1, description.size() - 2).remove(u"\"\""_s).contains(u'"'));
             // Stored description pictures are referenced as local files that exist.
             const QString titleFolder =
-                u"FILE:///"_s + m_folder.path() + u"/shop/"_s + TitleFolder(item) + u'/';
+                u"FILE:///"_s +
+                QDir::toNativeSeparators(m_folder.path() + u"/shop/"_s + TitleFolder(item) + u'/');
             QVERIFY2(description.contains(titleFolder), qPrintable(item[u"id"_s].toString()));
             static const QRegularExpression reference(u"FILE:///([^\"?) ]+)"_s);
             for (const QRegularExpressionMatch& match : reference.globalMatch(description)) {
@@ -417,11 +418,13 @@ private Q_SLOTS:
                               copyrun::PaipaiDescriptionFileName(TitleFolder(item)));
             description = web::FromGbk(testing::ReadBytes(file));
             QVERIFY(description.endsWith(u"\r\n"_s));
-            storedPrefix = summary.folders.pictureFolder + u'/';
+            storedPrefix = summary.folders.pictureFolder + QDir::separator();
         } else {
             description = TaobaoLines(m_folder.filePath(csvName)).at(3).section(u'\t', 20, 20);
-            storedPrefix = u"FILE:///"_s + m_folder.path() + u'/' +
-                           summary.folders.pictureFolderName + u'/' + TitleFolder(item) + u'/';
+            storedPrefix =
+                u"FILE:///"_s + QDir::toNativeSeparators(m_folder.path() + u'/' +
+                                                         summary.folders.pictureFolderName + u'/' +
+                                                         TitleFolder(item) + u'/');
         }
         bool someFailed = false;
         for (const QJsonValue picture : item[u"descriptionPictures"_s].toArray()) {
@@ -609,6 +612,9 @@ private Q_SLOTS:
     // A disk that fills up in the middle of a row: the row goes, the products not handled are
     // listed for another run, and the end says the run stopped.
     void uploadFileFillingUp_keepsWholeRowsAndListsTheRest() {
+        if (!testing::FileSizeLimit::Available) {
+            QSKIP("needs a limit of the file size, which Windows does not have");
+        }
         const QJsonObject item = shopItems(ordinaryShop).first();
         const auto copy = [&](int times, const QString& csvName,
                               testing::RecordingFrontend& frontend) {
@@ -666,11 +672,13 @@ private Q_SLOTS:
         const copyrun::CopyRunSummary summary =
             copyrun::CopyRun(list, RelativeSettings(u"rel/out/shop.csv"_s), frontend);
         QVERIFY(QDir::setCurrent(working));
-        const QString folder = m_folder.filePath(u"rel/out"_s);
-        QCOMPARE(summary.folders.csvPath, folder + u"/shop.csv"_s);
-        QVERIFY(QFileInfo::exists(folder + u"/shop.csv"_s));
-        QCOMPARE(summary.folders.pictureFolder, folder + u"/shop"_s);
-        QVERIFY(UploadText(folder + u"/shop.csv"_s).contains(u"FILE:///"_s + folder + u"/shop/"_s));
+        const QString folder = QDir::toNativeSeparators(m_folder.filePath(u"rel/out"_s));
+        const QString sep = QDir::separator();
+        QCOMPARE(summary.folders.csvPath, folder + sep + u"shop.csv"_s);
+        QVERIFY(QFileInfo::exists(folder + sep + u"shop.csv"_s));
+        QCOMPARE(summary.folders.pictureFolder, folder + sep + u"shop"_s);
+        QVERIFY(UploadText(folder + sep + u"shop.csv"_s)
+                    .contains(u"FILE:///"_s + folder + sep + u"shop"_s + sep));
     }
 
     // A run stopped after two products and then gone on with writes what one run writes.

@@ -254,7 +254,9 @@ private Q_SLOTS:
         copyrun::Product product = DescriptionProduct();
         QCOMPARE(storeDescriptionPictures(run, product), 4);
 
-        const QString folder = u"FILE:///D:\\out/shop/衬衫/"_s;
+        // The upload tool reads the references in the system's form.
+        const QString sep = QDir::separator();
+        const QString folder = u"FILE:///D:\\out"_s + sep + u"shop"_s + sep + u"衬衫"_s + sep;
         const QString jpegReference = folder + DigestName(jpegAddress, u"JPG"_s);
         const QString gifReference = folder + DigestName(gifAddress, u"GIF"_s);
         // The failed picture in the picture space became the placeholder, whose address carries
@@ -308,8 +310,9 @@ private Q_SLOTS:
         copyrun::Product product = DescriptionProduct();
         product.titleFolderName = u"正品taobaocdn专供"_s;
         storeDescriptionPictures(run, product);
-        const QString reference =
-            u"FILE:///D:\\taobaocdn/shop/正品taobaocdn专供/"_s + DigestName(jpegAddress, u"JPG"_s);
+        const QString sep = QDir::separator();
+        const QString reference = u"FILE:///D:\\taobaocdn"_s + sep + u"shop"_s + sep +
+                                  u"正品taobaocdn专供"_s + sep + DigestName(jpegAddress, u"JPG"_s);
         QVERIFY2(product.cells.description.startsWith(u"<p><img src=\""_s + reference),
                  qPrintable(product.cells.description));
         const QString kept =
@@ -447,10 +450,11 @@ private Q_SLOTS:
         web::SetProgramFolder(programFolder);
         const copyrun::RunFolders folders = copyrun::RunFoldersFor(csvPath);
         web::SetProgramFolder(QString());
-        QCOMPARE(folders.csvPath, uploadFile);
-        QCOMPARE(folders.pictureFolder, pictureFolder);
+        // Every path comes out in the system's native form.
+        QCOMPARE(folders.csvPath, QDir::toNativeSeparators(uploadFile));
+        QCOMPARE(folders.pictureFolder, QDir::toNativeSeparators(pictureFolder));
         QCOMPARE(folders.pictureFolderName, u"shop"_s);
-        QCOMPARE(folders.failureList, failureList);
+        QCOMPARE(folders.failureList, QDir::toNativeSeparators(failureList));
     }
 };
 

@@ -1,6 +1,9 @@
 // The title's clean-up and the title folder name with its fall-back to the item id.
 #include "copyrun/TitleAdjustments.h"
 
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -77,6 +80,20 @@ private Q_SLOTS:
         QFETCH(QString, title);
         QFETCH(QString, expected);
         QCOMPARE(copyrun::TitleFolderName(title, u"100123"_s), expected);
+    }
+
+    // Every name is a folder of exactly that name on this system: Windows refuses device names
+    // and drops trailing dots and blanks.
+    void titleFolderName_makesThatFolder_data() { titleFolderName_data(); }
+    void titleFolderName_makesThatFolder() {
+        QFETCH(QString, title);
+        const QString name = copyrun::TitleFolderName(title, u"100123"_s);
+        QTemporaryDir root;
+        const QDir folder(root.path());
+        QVERIFY(folder.mkdir(name));
+        QFile picture(folder.filePath(name + u"/a.jpg"_s));
+        QVERIFY(picture.open(QIODevice::WriteOnly));
+        QCOMPARE(folder.entryList(QDir::Dirs | QDir::NoDotAndDotDot), QStringList{name});
     }
 
     void titleFolderName_fallbackIdIsCleanedOrEmpty_data() {

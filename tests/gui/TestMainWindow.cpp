@@ -22,6 +22,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QJsonArray>
@@ -399,7 +400,7 @@ private Q_SLOTS:
         answers().answers.enqueue(true);
         QTest::mouseClick(control<QPushButton>(u"Command12"_s), Qt::LeftButton);
         QCOMPARE(answers().questions.size(), 1);
-        QVERIFY(answers().questions.constFirst().contains(csv));
+        QVERIFY(answers().questions.constFirst().contains(QDir::toNativeSeparators(csv)));
         QCOMPARE(UploadText(csv).count(u'\n'), 3 + 3);
         QCOMPARE(control<QLabel>(u"Label6"_s)->text(),
                  u"下载完成,共下载3个，成功下载3个，下载失败0个"_s);

@@ -2,15 +2,21 @@
 #pragma once
 
 #include <QtGlobal>
+#ifdef Q_OS_UNIX
 #include <csignal>
 #include <sys/resource.h>
+#endif
 
 namespace testing {
+
+#ifdef Q_OS_UNIX
 
 /// While it lives after set(), a write that would make a file larger than bytes fails (and does
 /// not end the process, as the system's signal for it would).
 class FileSizeLimit {
 public:
+    static constexpr bool Available = true;
+
     explicit FileSizeLimit(qint64 bytes) : m_bytes(bytes) {}
     ~FileSizeLimit() {
         if (m_set) {
@@ -37,5 +43,15 @@ private:
     rlimit m_previous{};
     bool m_set = false;
 };
+#else
+// Windows has no limit of the files a process writes; the tests that need one skip there.
+class FileSizeLimit {
+public:
+    static constexpr bool Available = false;
+
+    explicit FileSizeLimit(qint64) {}
+    bool set() { return false; }
+};
+#endif
 
 } // namespace testing

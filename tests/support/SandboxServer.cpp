@@ -4,6 +4,7 @@
 #include "TestPaths.h"
 #include "web/Network.h"
 
+#include <QDir>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -13,20 +14,26 @@ using namespace Qt::StringLiterals;
 
 namespace testing {
 
-SandboxServer::SandboxServer(const QStringList& extraArguments, bool useAsProxy) {
-    m_process.setProgram(QString::fromUtf8(QUILLORY_SANDBOX_PROGRAM));
-    m_process.setArguments(QStringList{u"--port"_s, u"0"_s, u"--log"_s,
-                                       m_folder.filePath(u"requests.log"_s), u"--manifest"_s,
-                                       m_folder.filePath(u"manifest.json"_s)} +
-                           extraArguments);
-    m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    m_process.start();
-    if (!m_process.waitForStarted(10000)) {
-        return;
+SandboxServer::SandboxServer(const QStringList& extraArguments, bool useAsProxy)
+    : m_logFolder(m_folder.path()) {
+    if (const QString launcher = qEnvironmentVariable("QUILLORY_SANDBOX_LAUNCHER");
+        !launcher.isEmpty()) {
+        startThroughLauncher(launcher, extraArguments);
+    } else {
+        m_process.setProgram(QString::fromUtf8(QUILLORY_SANDBOX_PROGRAM));
+        m_process.setArguments(QStringList{u"--port"_s, u"0"_s, u"--log"_s,
+                                           m_folder.filePath(u"requests.log"_s), u"--manifest"_s,
+                                           m_folder.filePath(u"manifest.json"_s)} +
+                               extraArguments);
+        m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        m_process.start();
+        if (!m_process.waitForStarted(10000)) {
+            return;
+        }
+        while (!m_process.canReadLine() && m_process.waitForReadyRead(30000)) {
+        }
+        m_port = static_cast<quint16>(m_process.readLine().trimmed().toUInt());
     }
-    while (!m_process.canReadLine() && m_process.waitForReadyRead(30000)) {
-    }
-    m_port = static_cast<quint16>(m_process.readLine().trimmed().toUInt());
     if (m_port != 0 && useAsProxy) {
         web::UseProxy(QUrl(proxyAddress()));
         m_isProxy = true;
@@ -37,8 +44,24 @@ SandboxServer::~SandboxServer() {
     if (m_isProxy) {
         web::UseProxy(QUrl());
     }
+    // The launcher stops its sandbox when the connection closes.
+    m_launcher.disconnectFromHost();
     m_process.kill();
     m_process.waitForFinished(5000);
+}
+
+void SandboxServer::startThroughLauncher(const QString& launcher,
+                                         const QStringList& extraArguments) {
+    m_launcher.connectToHost(launcher.section(u':', 0, 0), launcher.section(u':', 1).toUShort());
+    if (!m_launcher.waitForConnected(10000)) {
+        return;
+    }
+    m_launcher.write(extraArguments.join(u'\t').toUtf8() + '\n');
+    while (!m_launcher.canReadLine() && m_launcher.waitForReadyRead(30000)) {
+    }
+    const QStringList answer = QString::fromUtf8(m_launcher.readLine().trimmed()).split(u'\t');
+    m_port = static_cast<quint16>(answer.value(0).toUInt());
+    m_logFolder = answer.value(1);
 }
 
 QString SandboxServer::proxyAddress() const {
@@ -46,7 +69,7 @@ QString SandboxServer::proxyAddress() const {
 }
 
 QList<QStringList> SandboxServer::requests() const {
-    QFile log(m_folder.filePath(u"requests.log"_s));
+    QFile log(QDir(m_logFolder).filePath(u"requests.log"_s));
     QList<QStringList> entries;
     if (!log.open(QIODevice::ReadOnly)) {
         return entries;
@@ -69,7 +92,7 @@ QStringList SandboxServer::requestedAddresses() const {
 }
 
 QJsonObject SandboxServer::manifest() const {
-    QFile file(m_folder.filePath(u"manifest.json"_s));
+    QFile file(QDir(m_logFolder).filePath(u"manifest.json"_s));
     return file.open(QIODevice::ReadOnly) ? QJsonDocument::fromJson(file.readAll()).object()
                                           : QJsonObject();
 }

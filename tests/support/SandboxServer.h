@@ -1,9 +1,12 @@
-// Starts quillory-sandbox for a test and points the program's client at it.
+// Starts quillory-sandbox for a test and points the program's client at it. Where
+// QUILLORY_SANDBOX_LAUNCHER names a launcher (HOST:PORT), the launcher starts it instead: test
+// programs under wine get a native sandbox that way.
 #pragma once
 
 #include <QJsonObject>
 #include <QProcess>
 #include <QStringList>
+#include <QTcpSocket>
 #include <QTemporaryDir>
 
 namespace testing {
@@ -33,8 +36,12 @@ public:
     QList<QJsonObject> shopItems(const QString& shopId) const;
 
 private:
+    void startThroughLauncher(const QString& launcher, const QStringList& extraArguments);
+
     QTemporaryDir m_folder;
+    QString m_logFolder; ///< where the sandbox writes its request log and manifest
     QProcess m_process;
+    QTcpSocket m_launcher;
     quint16 m_port = 0;
     bool m_isProxy = false;
 };

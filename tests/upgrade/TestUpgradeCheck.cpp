@@ -28,6 +28,12 @@ const QString Failed = u"升级失败,尝试退出软件重来"_s;
 // An updater in the folder that nobody signed.
 const QByteArray UnsignedUpdater = "#!/bin/sh\nexit 0\n";
 
+// File names in one order on every system: "parvel.exe" sorts after "parvel-arguments.txt".
+QStringList Sorted(QStringList names) {
+    names.sort();
+    return names;
+}
+
 } // namespace
 
 class TestUpgradeCheck : public QObject {
@@ -38,6 +44,9 @@ private:
 
     QString file(const QString& name) const { return m_folder->filePath(name); }
     QString updaterPath() const { return upgrade::UpdaterPath(m_folder->path()); }
+    QStringList folderFiles() const {
+        return Sorted(QDir(m_folder->path()).entryList(QDir::Files));
+    }
 
 private Q_SLOTS:
     void initTestCase() {
@@ -208,8 +217,7 @@ private Q_SLOTS:
         QTRY_COMPARE(testing::ReadBytes(file(u"parvel-arguments.txt"_s)),
                      "--accepted-version 2.3 --wait-for-process " +
                          QByteArray::number(QCoreApplication::applicationPid()) + '\n');
-        QCOMPARE(QDir(m_folder->path()).entryList(QDir::Files),
-                 (QStringList{updater.fileName(), u"parvel-arguments.txt"_s}));
+        QCOMPARE(folderFiles(), Sorted({updater.fileName(), u"parvel-arguments.txt"_s}));
     }
 
     void refusedUpdaterStoresNothing_data() { testing::AddRefusedDownloadRows(); }
@@ -250,9 +258,8 @@ private Q_SLOTS:
         QVERIFY(QFileInfo(updaterPath()).isExecutable());
         // The download was started, and nothing else is left.
         QTRY_VERIFY(QFile::exists(file(u"parvel-arguments.txt"_s)));
-        QCOMPARE(
-            QDir(m_folder->path()).entryList(QDir::Files),
-            (QStringList{QString::fromUtf16(release::UpdaterFileName), u"parvel-arguments.txt"_s}));
+        QCOMPARE(folderFiles(),
+                 Sorted({QString::fromUtf16(release::UpdaterFileName), u"parvel-arguments.txt"_s}));
     }
 
     void tamperedDownloadStartsNoUpdaterInTheFolder() {

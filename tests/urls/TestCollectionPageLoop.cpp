@@ -10,6 +10,7 @@
 #include "web/Network.h"
 #include "web/Paths.h"
 
+#include <QDir>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUrl>
@@ -161,7 +162,8 @@ private Q_SLOTS:
         QVERIFY(requested.contains(base));
         QVERIFY(requested.contains(base + u"&page=1"_s));
         QVERIFY(!requested.contains(base + u"&page=2&page=1"_s));
-        QCOMPARE(outcome.csvPath.left(m_home.path().size()), m_home.path());
+        const QString home = QDir::toNativeSeparators(m_home.path());
+        QCOMPARE(outcome.csvPath.left(home.size()), home);
         QVERIFY(outcome.csvPath.endsWith(u".csv"_s));
     }
 

@@ -60,7 +60,8 @@ private Q_SLOTS:
         QTest::addColumn<QString>("answer");
         QTest::newRow("cancelled") << QString();
         QTest::newRow("other extension") << u"out.csv"_s;
-        QTest::newRow("capital extension") << u"OUT.TXT"_s;
+        // A name no other case writes: Windows does not tell "OUT.TXT" from "out.txt".
+        QTest::newRow("capital extension") << u"LIST.TXT"_s;
     }
     void export_withoutTxtInTheName_doesNothing() {
         QFETCH(QString, answer);

@@ -162,7 +162,7 @@ private Q_SLOTS:
         for (const QString& command : busyCommands) {
             QVERIFY2(frontend.commandEnabled.value(command), qPrintable(command));
         }
-        QVERIFY(outcome.csvPath.startsWith(m_home.path()));
+        QVERIFY(outcome.csvPath.startsWith(QDir::toNativeSeparators(m_home.path())));
         QVERIFY(outcome.csvPath.endsWith(u".csv"_s));
     }
 
@@ -265,7 +265,7 @@ private Q_SLOTS:
         QVERIFY(outcome.overflowFile.isEmpty());
         QCOMPARE(frontend.messages.size(), 2);
         QVERIFY(frontend.messages.at(1).contains(u"超出的网址"_s));
-        QVERIFY(frontend.messages.at(1).contains(blocker));
+        QVERIFY(frontend.messages.at(1).contains(QDir::toNativeSeparators(blocker)));
     }
 
     void import_readsEachTitleFromTheJdItemPageOfItsId() {

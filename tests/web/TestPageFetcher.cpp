@@ -271,6 +271,8 @@ private Q_SLOTS:
     }
 
     void answerAboveTheBound_isRefused() {
+        // 16 MiB take longer than the usual short wait on a busy machine or under wine.
+        web::SetWaitLimits({30s, 30s});
         testing::FixtureServer server;
         QVERIFY(server.started());
         server.serve(u"http://shop.test/huge"_s, QByteArray(web::MaxAnswerBytes + 1, 'a'));

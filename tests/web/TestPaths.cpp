@@ -15,9 +15,10 @@ private Q_SLOTS:
     void joinPath_data() {
         QTest::addColumn<QString>("folder");
         QTest::addColumn<QString>("joined");
-        const QString sep = QDir::separator();
-        QTest::newRow("folder") << u"/data/tool"_s << u"/data/tool"_s + sep + u"a.txt"_s;
-        QTest::newRow("root") << u"/"_s << u"/a.txt"_s;
+        // One native form throughout, whichever separators the folder came with.
+        QTest::newRow("folder") << u"/data/tool"_s
+                                << QDir::toNativeSeparators(u"/data/tool/a.txt"_s);
+        QTest::newRow("root") << u"/"_s << QDir::toNativeSeparators(u"/a.txt"_s);
         QTest::newRow("drive root") << u"D:\\"_s << u"D:\\a.txt"_s;
         QTest::newRow("no folder") << QString() << u"a.txt"_s;
     }
@@ -33,9 +34,9 @@ private Q_SLOTS:
         const QString file = web::ProgramFile(u"re.txt"_s);
         const QString folder = web::ProgramFolder();
         web::SetProgramFolder(QString());
-        QCOMPARE(folder, home.path());
+        QCOMPARE(folder, QDir::toNativeSeparators(home.path()));
         QCOMPARE(file, web::JoinPath(home.path(), u"re.txt"_s));
-        QVERIFY(web::ProgramFolder() != home.path());
+        QVERIFY(web::ProgramFolder() != folder);
     }
 
     void fileExists() {
