@@ -24,15 +24,11 @@ public:
     void reportFailure(const QString& entry, const QString& reason) override;
     void setCommandEnabled(const QString& command, bool enabled) override;
     void openInBrowser(const QString& address) override;
-    bool stopRequested() override { return m_stopRequested; }
-
-    /// The user asked the command in hand to stop; cleared when the next command starts.
-    void requestStop() { m_stopRequested = true; }
-    void clearStop() { m_stopRequested = false; }
+    /// Commands that can be stopped run on the command thread, whose relay answers this.
+    bool stopRequested() override { return false; }
 
 private:
     MainWindow& m_window;
-    bool m_stopRequested = false;
 };
 
 } // namespace gui

@@ -36,6 +36,10 @@ void UseProxy(const QUrl& proxy);
 /// This thread's client.
 QNetworkAccessManager& Client();
 
+/// Deletes this thread's client, which waits for the thread it sends its requests from; a thread
+/// that used the network calls it before it ends. The next Client() makes a new one.
+void DeleteClient();
+
 /// The largest answer taken: far above any item page, description or picture, and small enough
 /// that a hostile answer cannot exhaust memory.
 inline constexpr qint64 MaxAnswerBytes = 16 * 1024 * 1024;
