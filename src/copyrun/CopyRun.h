@@ -31,7 +31,7 @@ struct CopyRunSettings {
     QImage watermarkPicture;
     /// Go on with an earlier run of the same upload file: the products it copied or listed as
     /// failed are skipped, and its files are appended to.
-    bool goOn = false;
+    bool resume = false;
     /// Picture downloads in flight at once; above 1 a product's page reads that do not wait for
     /// each other also go out together, and 1 keeps every request one after the other. The files
     /// and the progress numbers are the same whatever the number.
@@ -62,7 +62,7 @@ struct CopyRunSummary {
 /// whole row and the products not handled go to the failure list. The user may stop the run
 /// after any product (Frontend::stopRequested), and the run stops by itself when JD answers with
 /// its login or verification page; the products not handled then go to the remaining list, and a
-/// run with goOn set carries on where it stopped. Copied and failed count the whole
+/// run with resume set carries on where it stopped. Copied and failed count the whole
 /// run, the earlier one included.
 CopyRunSummary CopyRun(urls::UrlList& list, const CopyRunSettings& settings,
                        app::Frontend& frontend);

@@ -63,7 +63,6 @@ QString ModePrompt(const QString& mode) {
 } // namespace
 
 MainWindow::MainWindow(QWidget* parent) : QWidget(parent), m_frontend(*this) {
-    setObjectName(u"DozoVAV_izo"_s);
     setWindowTitle(u"Quillory"_s);
     buildControls();
     for (QWidget* control : findChildren<QWidget*>()) {
@@ -308,7 +307,7 @@ bool MainWindow::decideOnEarlierRun(bool& resume) {
 
 void MainWindow::startCopyRun() {
     copyrun::CopyRunSettings settings;
-    if (!decideOnEarlierRun(settings.goOn)) {
+    if (!decideOnEarlierRun(settings.resume)) {
         return;
     }
     settings.options = runOptions();

@@ -6,7 +6,6 @@
 #include "web/Network.h"
 #include "web/TextMarkers.h"
 
-#include <QDesktopServices>
 #include <QElapsedTimer>
 #include <QRegularExpression>
 #include <QStringDecoder>
@@ -181,12 +180,6 @@ QString ResolveFinalAddress(const QString& address) {
         current = next;
     }
     return current;
-}
-
-void OpenInBrowser(const QString& address) {
-    if (IsFetchable(address)) {
-        QDesktopServices::openUrl(QUrl(TrimBlanks(address)));
-    }
 }
 
 } // namespace web

@@ -55,7 +55,4 @@ std::optional<QString> BytesToText(const QByteArray& bytes, const QString& chars
 /// http); "" when it does not begin with "http://".
 QString ResolveFinalAddress(const QString& address);
 
-/// Shows address in the user's browser when it is not blank and holds "http://".
-void OpenInBrowser(const QString& address);
-
 } // namespace web

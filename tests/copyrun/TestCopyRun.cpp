@@ -678,12 +678,12 @@ private Q_SLOTS:
         const QList<QJsonObject> items{ordinary.at(0), failing, ordinary.at(1), ordinary.at(2)};
         const QString csv = m_folder.filePath(u"stopped.csv"_s);
         const copyrun::RunFolders folders = copyrun::RunFoldersFor(csv);
-        const auto copy = [&](bool goOn, int stopAfter, testing::RecordingFrontend& frontend) {
+        const auto copy = [&](bool resume, int stopAfter, testing::RecordingFrontend& frontend) {
             urls::UrlList list;
             Fill(list, items);
             copyrun::CopyRunSettings settings =
                 SettingsFor(u"stopped.csv"_s, app::OutputFormat::TaobaoAssistant);
-            settings.goOn = goOn;
+            settings.resume = resume;
             frontend.stopAfterSelections = stopAfter;
             return copyrun::CopyRun(list, settings, frontend);
         };
@@ -720,7 +720,7 @@ private Q_SLOTS:
 
     // A run killed while it wrote a row, or after a row but before its record, goes on to the
     // files one run writes: the upload file keeps its header and the rows of the copied record.
-    void goOnAfterKill_keepsTheRowsOfTheCopiedRecord_data() {
+    void resumeAfterKill_keepsTheRowsOfTheCopiedRecord_data() {
         QTest::addColumn<app::OutputFormat>("format");
         QTest::addColumn<QString>("damage");
         const std::pair<const char*, app::OutputFormat> formats[] = {
@@ -731,18 +731,18 @@ private Q_SLOTS:
             }
         }
     }
-    void goOnAfterKill_keepsTheRowsOfTheCopiedRecord() {
+    void resumeAfterKill_keepsTheRowsOfTheCopiedRecord() {
         QFETCH(app::OutputFormat, format);
         QFETCH(QString, damage);
         const QList<QJsonObject> items = shopItems(ordinaryShop).mid(0, 3);
         QVERIFY(items.size() == 3);
         const QString csv = m_folder.filePath(u"killed.csv"_s);
         const copyrun::RunFolders folders = copyrun::RunFoldersFor(csv);
-        const auto copy = [&](bool goOn, int stopAfter) {
+        const auto copy = [&](bool resume, int stopAfter) {
             urls::UrlList list;
             Fill(list, items);
             copyrun::CopyRunSettings settings = SettingsFor(u"killed.csv"_s, format);
-            settings.goOn = goOn;
+            settings.resume = resume;
             testing::RecordingFrontend frontend;
             frontend.stopAfterSelections = stopAfter;
             return copyrun::CopyRun(list, settings, frontend);
@@ -780,7 +780,7 @@ private Q_SLOTS:
 
     // A run does not go on where the rows in the file cannot be matched with its record: a file
     // of the other format, or a record that is gone. The file stays as it was.
-    void goOn_refusedWhereRowsCannotBeMatched_data() {
+    void resume_refusedWhereRowsCannotBeMatched_data() {
         QTest::addColumn<app::OutputFormat>("stoppedIn");
         QTest::addColumn<app::OutputFormat>("goesOnIn");
         QTest::addColumn<bool>("recordRemoved");
@@ -793,7 +793,7 @@ private Q_SLOTS:
         QTest::newRow("record gone")
             << taobao << taobao << true << u"（已复制商品的记录无法读取），下载没有开始"_s;
     }
-    void goOn_refusedWhereRowsCannotBeMatched() {
+    void resume_refusedWhereRowsCannotBeMatched() {
         QFETCH(app::OutputFormat, stoppedIn);
         QFETCH(app::OutputFormat, goesOnIn);
         QFETCH(bool, recordRemoved);
@@ -802,12 +802,12 @@ private Q_SLOTS:
         QVERIFY(items.size() == 2);
         const QString csv = m_folder.filePath(u"refused.csv"_s);
         const copyrun::RunFolders folders = copyrun::RunFoldersFor(csv);
-        const auto copy = [&](app::OutputFormat format, bool goOn,
+        const auto copy = [&](app::OutputFormat format, bool resume,
                               testing::RecordingFrontend& frontend) {
             urls::UrlList list;
             Fill(list, items);
             copyrun::CopyRunSettings settings = SettingsFor(u"refused.csv"_s, format);
-            settings.goOn = goOn;
+            settings.resume = resume;
             return copyrun::CopyRun(list, settings, frontend);
         };
         testing::RecordingFrontend stopping;
