@@ -290,26 +290,28 @@ app::RunOptions MainWindow::runOptions() const {
     return options;
 }
 
-bool MainWindow::decideOnEarlierRun(bool& resume) {
-    resume = false;
+MainWindow::EarlierRunChoice MainWindow::decideOnEarlierRun() {
     const QString uploadFile = copyrun::RunFoldersFor(Text1->text()).csvPath;
     if (!app::CsvPathProblem(Text1->text()).isEmpty() || !QFileInfo::exists(uploadFile)) {
-        return true;
+        return EarlierRunChoice::StartAfresh;
     }
     if (m_frontend.askOkCancel(u"%1已经存在。\n按“确定”接着上次的复制继续，已复制和已列入失败清单的"
                                u"商品不再下载；按“取消”可选择重新制作。"_s.arg(uploadFile))) {
-        resume = true;
-        return true;
+        return EarlierRunChoice::Resume;
     }
     return m_frontend.askOkCancel(
-        u"重新制作将覆盖%1和它的图片文件夹里的清单，继续吗？"_s.arg(uploadFile));
+               u"重新制作将覆盖%1和它的图片文件夹里的清单，继续吗？"_s.arg(uploadFile))
+               ? EarlierRunChoice::StartAfresh
+               : EarlierRunChoice::DoNotStart;
 }
 
 void MainWindow::startCopyRun() {
-    copyrun::CopyRunSettings settings;
-    if (!decideOnEarlierRun(settings.resume)) {
+    const EarlierRunChoice choice = decideOnEarlierRun();
+    if (choice == EarlierRunChoice::DoNotStart) {
         return;
     }
+    copyrun::CopyRunSettings settings;
+    settings.resume = choice == EarlierRunChoice::Resume;
     settings.options = runOptions();
     settings.vendor = m_vendor;
     m_settingsWindows.fillRunSettings(settings);

@@ -148,8 +148,9 @@ private:
                     std::function<void()> then);
     void setCommandsBusy(bool busy);
     void proposeCsvPath(const QString& path);
-    /// Asks what to do with an upload file an earlier run left; false when the run must not start.
-    bool decideOnEarlierRun(bool& resume);
+    enum class EarlierRunChoice { StartAfresh, Resume, DoNotStart };
+    /// Asks what to do with an upload file an earlier run left.
+    EarlierRunChoice decideOnEarlierRun();
     app::RunOptions runOptions() const;
 
     QHash<QString, QWidget*> m_controls;
