@@ -160,6 +160,7 @@ CopyRunSummary CopyRun(urls::UrlList& list, const CopyRunSettings& settings,
     if (const QString problem = app::CsvPathProblem(options.csvPath); !problem.isEmpty()) {
         frontend.showMessage(problem);
         frontend.setCommandEnabled(u"Command12"_s, true);
+        summary.notStarted = NotStarted::CsvPath;
         return summary;
     }
     summary.folders = RunFoldersFor(options.csvPath);
@@ -175,6 +176,7 @@ CopyRunSummary CopyRun(urls::UrlList& list, const CopyRunSettings& settings,
         earlier.copiedRecordRead ? std::optional<int>(earlier.copied) : std::nullopt;
     summary.started = settings.resume ? output.resume(summary.folders, copiedRows)
                                       : output.create(summary.folders);
+    summary.notStarted = summary.started ? NotStarted::No : NotStarted::FilesNotMade;
     if (summary.started) {
         frontend.setProgress(u"开始下载商品内容..."_s);
         frontend.setProgressCount(0, list.count());

@@ -38,8 +38,16 @@ struct CopyRunSettings {
     int connections = 4;
 };
 
+/// Why a run did not start.
+enum class NotStarted {
+    No,           ///< it started
+    CsvPath,      ///< the upload file's path was refused (the user was told why)
+    FilesNotMade, ///< its files could not be made, or an earlier run's taken up
+};
+
 struct CopyRunSummary {
-    bool started = false;   ///< false when the path was refused or a file could not be created
+    bool started = false; ///< false when the path was refused or a file could not be created
+    NotStarted notStarted = NotStarted::No;
     bool completed = false; ///< every entry was handled (no write failed, no stop)
     bool stopped = false;   ///< the user stopped the run after a product, or JD blocked it
     bool blocked = false;   ///< JD answered with its login or verification page

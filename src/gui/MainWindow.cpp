@@ -323,11 +323,11 @@ void MainWindow::startCopyRun() {
         [summary, settings](app::Frontend& frontend, urls::UrlList& list) {
             *summary = copyrun::CopyRun(list, settings, frontend);
         },
-        [this, summary, csvPath = settings.options.csvPath] {
+        [this, summary] {
             ConnectionsBox->setEnabled(true);
             StopButton->setEnabled(false);
             m_settingsWindows.showRunEnd(*summary);
-            if (!summary->started && !app::CsvPathProblem(csvPath).isEmpty()) {
+            if (summary->notStarted == copyrun::NotStarted::CsvPath) {
                 Text1->setFocus();
             }
         });

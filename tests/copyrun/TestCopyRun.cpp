@@ -224,6 +224,7 @@ private Q_SLOTS:
         }
         QVERIFY(!failing.isEmpty());
         QVERIFY(summary.started && summary.completed);
+        QCOMPARE(summary.notStarted, copyrun::NotStarted::No);
         QCOMPARE(summary.failed, failing.size());
         QCOMPARE(summary.copied, items.size() - failing.size());
         QCOMPARE(testing::ReadBytes(summary.folders.failureList),
@@ -547,6 +548,7 @@ private Q_SLOTS:
         const copyrun::CopyRunSummary summary = copyrun::CopyRun(
             list, SettingsFor(u"refused.CSV"_s, app::OutputFormat::TaobaoAssistant), frontend);
         QVERIFY(!summary.started);
+        QCOMPARE(summary.notStarted, copyrun::NotStarted::CsvPath);
         QCOMPARE(frontend.messages, QStringList{u"文件名要‘.csv’为扩展名"_s});
         QCOMPARE(frontend.commandEnabled, (QMap<QString, bool>{{u"Command12"_s, true}}));
         QVERIFY(!QFileInfo::exists(m_folder.filePath(u"refused"_s)));
@@ -561,6 +563,7 @@ private Q_SLOTS:
         const copyrun::CopyRunSummary summary = copyrun::CopyRun(
             list, SettingsFor(u"blocked.csv"_s, app::OutputFormat::TaobaoAssistant), frontend);
         QVERIFY(!summary.started);
+        QCOMPARE(summary.notStarted, copyrun::NotStarted::FilesNotMade);
         QFile blocked(m_folder.filePath(u"blocked.csv"_s));
         QVERIFY(
             !blocked.open(QIODevice::WriteOnly)); // the system's reason, as the message gives it
