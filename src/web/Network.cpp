@@ -128,7 +128,7 @@ namespace {
 
 thread_local EarlyGets* currentEarlyGets = nullptr;
 
-// Waits in a local event loop, so the window keeps painting.
+// Waits in a local event loop of the calling thread, which is a command's own.
 Attempt AwaitEnd(PendingGet& get) {
     if (!get.hasEnded()) {
         QEventLoop loop;

@@ -52,9 +52,9 @@ bool IsHttpAddress(const QUrl& url);
 /// Why a request brought nothing to read.
 enum class Shortfall { None, NoAnswer, ConnectionFailed, EmptyAnswer, TooLarge, NotHttp };
 
-/// One GET attempt waited for in a local event loop, so the window keeps painting. An address
-/// that is not http, a redirect to one, or an answer above MaxAnswerBytes ends the attempt with a
-/// transport error.
+/// One GET attempt waited for in a local event loop of the calling thread (a command's worker,
+/// never the window's thread). An address that is not http, a redirect to one, or an answer above
+/// MaxAnswerBytes ends the attempt with a transport error.
 struct Attempt {
     bool complete = false; ///< an answer (of any status) or a transport error arrived in time
     /// The connection failed (refused, reset, unknown host, closed before the whole body came);
