@@ -85,12 +85,11 @@ void MainWindow::runStartup() {
     };
     auto result = std::make_shared<Result>(Result{m_vendor, {}});
     runCommand(
-        [this, result](app::Frontend& frontend, urls::UrlList&) {
+        [frame = m_frame, result](app::Frontend& frontend, urls::UrlList&) {
             const QString skinPath = app::StoreMissingSkin();
             // The skin shows while the vendor's pages are still read.
             QMetaObject::invokeMethod(
-                m_frame, [frame = m_frame, skinPath] { frame->setSkinPath(skinPath); },
-                Qt::QueuedConnection);
+                frame, [frame, skinPath] { frame->setSkinPath(skinPath); }, Qt::QueuedConnection);
             result->outcome = app::RunStartup(
                 result->vendor, [&frontend](const vendor::VendorParameters& parameters) {
                     return upgrade::RunStartupCheck(parameters, frontend) ==
