@@ -198,7 +198,7 @@ int RunCopy(const QCommandLineParser& parser) {
 
     copyrun::CopyRunSettings settings;
     settings.options = line.options;
-    settings.goOn = line.resume;
+    settings.resume = line.resume;
     settings.connections = line.connections;
     settings.vendor = ReadVendorParameters();
     settings.replacements = copyrun::LoadReplacementList(web::ProgramFolder());

@@ -205,6 +205,7 @@ CopyRunSummary CopyRun(urls::UrlList& list, const CopyRunSettings& settings,
     if (!problem.isEmpty()) {
         frontend.showMessage(problem);
         frontend.setCommandEnabled(u"Command12"_s, true);
+        summary.notStarted = NotStarted::CsvPath;
         return summary;
     }
     summary.folders = RunFoldersFor(options.csvPath);
@@ -214,12 +215,13 @@ CopyRunSummary CopyRun(urls::UrlList& list, const CopyRunSettings& settings,
     app::SetControlsEnabled(frontend, runControls, false);
     frontend.setCommandEnabled(u"Command13"_s, false);
 
-    const EarlierRun earlier = settings.goOn ? ReadEarlierRun(summary.folders) : EarlierRun();
+    const EarlierRun earlier = settings.resume ? ReadEarlierRun(summary.folders) : EarlierRun();
     RunOutput output(options);
     const std::optional<int> copiedRows =
         earlier.copiedRecordRead ? std::optional<int>(earlier.copied) : std::nullopt;
-    summary.started =
-        settings.goOn ? output.goOn(summary.folders, copiedRows) : output.create(summary.folders);
+    summary.started = settings.resume ? output.resume(summary.folders, copiedRows)
+                                      : output.create(summary.folders);
+    summary.notStarted = summary.started ? NotStarted::No : NotStarted::FilesNotMade;
     if (summary.started) {
         frontend.setProgress(u"开始下载商品内容..."_s);
         frontend.setProgressCount(0, list.count());
@@ -280,7 +282,7 @@ CopyRunSummary CopyRun(urls::UrlList& list, const CopyRunSettings& settings,
     } else if (summary.started) {
         ShowStop(summary, output, frontend);
     } else {
-        const QString notStarted = settings.goOn
+        const QString notStarted = settings.resume
                                        ? u"无法接着上次的复制继续：%1（%2），下载没有开始"_s
                                        : u"无法创建文件%1（%2），下载没有开始"_s;
         frontend.showMessage(notStarted.arg(output.failedPath(), output.failure()));

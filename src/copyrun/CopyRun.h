@@ -39,15 +39,23 @@ struct CopyRunSettings {
     QImage watermarkPicture;
     /// Go on with an earlier run of the same upload file: the products it copied or listed as
     /// failed are skipped, and its files are appended to.
-    bool goOn = false;
+    bool resume = false;
     /// Picture downloads in flight at once; above 1 a product's page reads that do not wait for
     /// each other also go out together, and 1 keeps every request one after the other. The files
     /// and the progress numbers are the same whatever the number.
     int connections = 4;
 };
 
+/// Why a run did not start.
+enum class NotStarted {
+    No,           ///< it started
+    CsvPath,      ///< the upload file's path was refused (the user was told why)
+    FilesNotMade, ///< its files could not be made, or an earlier run's taken up
+};
+
 struct CopyRunSummary {
-    bool started = false;   ///< false when the path was refused or a file could not be created
+    bool started = false; ///< false when the path was refused or a file could not be created
+    NotStarted notStarted = NotStarted::No;
     bool completed = false; ///< every entry was handled (no write failed, no stop)
     /// the user stopped the run after a product, JD blocked it or could not be reached
     bool stopped = false;
@@ -73,7 +81,7 @@ struct CopyRunSummary {
 /// after any product (Frontend::stopRequested), and the run stops by itself when JD answers with
 /// its login or verification page or UnansweredProductsToStop item pages in a row get no answer
 /// at all; the products not handled (those without an answer included) then go to the remaining
-/// list, and a run with goOn set carries on where it stopped. A run that handles every product
+/// list, and a run with resume set carries on where it stopped. A run that handles every product
 /// removes the remaining list. An item page without an answer that is not followed by enough
 /// others is a failure like any other. Copied and failed count the whole run, the earlier one
 /// included.

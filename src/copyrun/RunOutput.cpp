@@ -17,7 +17,7 @@ bool RunOutput::create(const RunFolders& folders) {
     return openLists(folders, urls::UrlFileWriter::Mode::Create) && createUpload();
 }
 
-bool RunOutput::goOn(const RunFolders& folders, std::optional<int> copiedRows) {
+bool RunOutput::resume(const RunFolders& folders, std::optional<int> copiedRows) {
     if (!openLists(folders, urls::UrlFileWriter::Mode::Append)) {
         return false;
     }

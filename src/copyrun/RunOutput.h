@@ -30,7 +30,7 @@ public:
     /// lacks would be copied twice. A header torn by a kill is written again. False, with the
     /// file left alone, when it is of another format, or holds rows while copiedRows is nothing
     /// (the record could not be read).
-    [[nodiscard]] bool goOn(const RunFolders& folders, std::optional<int> copiedRows);
+    [[nodiscard]] bool resume(const RunFolders& folders, std::optional<int> copiedRows);
 
     /// Writes the product's row and records it as copied; a row that cannot be written whole, or
     /// whose record cannot be written, is cut away again, so the file ends with its last whole

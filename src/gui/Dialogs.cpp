@@ -20,8 +20,12 @@ QueuedAnswers& TestAnswers() {
 }
 
 void ShowMessage(QWidget* parent, const QString& text) {
-    if (TestAnswers().answering) {
-        TestAnswers().messages.append(text);
+    QueuedAnswers& queued = TestAnswers();
+    if (queued.answering) {
+        queued.messages.append(text);
+        if (queued.whileShown) {
+            queued.whileShown();
+        }
         return;
     }
     QMessageBox::information(parent, u"Quillory"_s, text);
@@ -31,6 +35,9 @@ bool AskOkCancel(QWidget* parent, const QString& text) {
     QueuedAnswers& queued = TestAnswers();
     if (queued.answering) {
         queued.questions.append(text);
+        if (queued.whileShown) {
+            queued.whileShown();
+        }
         return !queued.answers.isEmpty() && queued.answers.dequeue();
     }
     return QMessageBox::question(parent, u"Quillory"_s, text,

@@ -8,6 +8,7 @@
 #include <QList>
 #include <QQueue>
 #include <QStringList>
+#include <functional>
 #include <optional>
 
 class QWidget;
@@ -36,6 +37,8 @@ struct QueuedAnswers {
     QStringList openedAddresses;
     QQueue<QColor> colours;
     QList<QColor> colourRequests; ///< the colour each colour dialog started from
+    /// Runs while a message or question stands, before it is answered: the time a user takes.
+    std::function<void()> whileShown;
 };
 
 /// The one set of queued answers of the program.

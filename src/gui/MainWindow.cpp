@@ -17,6 +17,7 @@
 #include "urls/EditUrlList.h"
 #include "urls/ExportUrlFile.h"
 #include "urls/ImportUrlFile.h"
+#include "urls/UrlListMirror.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -41,6 +42,15 @@ namespace {
 const QStringList startupControls{u"Text2"_s,   u"Command7"_s, u"Command2"_s, u"Command10"_s,
                                   u"Label10"_s, u"Label13"_s,  u"Label5"_s};
 
+// One command runs at a time, on a copy of the list and of the options: what starts another,
+// changes the list or an option a command reads waits for its end, whatever the command.
+const QStringList commandControls{
+    u"Command2"_s, u"Command3"_s,  u"Command4"_s,  u"Command5"_s,  u"Command6"_s,  u"Command7"_s,
+    u"Command9"_s, u"Command10"_s, u"Command11"_s, u"Command12"_s, u"Command13"_s, u"Command14"_s,
+    u"Check1"_s,   u"Check2"_s,    u"Check4"_s,    u"Check5"_s,    u"Check6"_s,    u"Check8"_s,
+    u"Option2"_s,  u"Option3"_s,   u"Text2"_s,     u"Text13"_s,    u"Text14"_s,    u"Text15"_s,
+    u"Label5"_s,   u"Label10"_s,   u"Label13"_s};
+
 // The prompts the mode box puts into the address box.
 QString ModePrompt(const QString& mode) {
     if (mode == QStringView(urls::ItemModeText)) {
@@ -55,7 +65,6 @@ QString ModePrompt(const QString& mode) {
 } // namespace
 
 MainWindow::MainWindow(QWidget* parent) : QWidget(parent), m_frontend(*this) {
-    setObjectName(u"DozoVAV_izo"_s);
     setWindowTitle(u"Quillory"_s);
     buildControls();
     for (QWidget* control : findChildren<QWidget*>()) {
@@ -72,23 +81,35 @@ MainWindow::MainWindow(QWidget* parent) : QWidget(parent), m_frontend(*this) {
 
 void MainWindow::runStartup() {
     app::SetControlsEnabled(m_frontend, startupControls, false);
-    runBusy([this] {
-        m_frame->setSkinPath(skin::StoreMissingSkin());
-        const app::StartupOutcome outcome =
-            app::RunStartup(m_vendor, [this](const vendor::VendorParameters& parameters) {
-                return upgrade::RunStartupCheck(parameters, m_frontend) ==
-                       upgrade::CheckResult::HandedOver;
-            });
-        if (outcome.handedOver) {
-            m_closeWhenIdle = true;
-            return;
-        }
-        if (outcome.startPage.pairsFound) {
-            Text2->setText(m_vendor.slots.at(vendor::Slot::StartAddress));
-        }
-        setWindowTitle(app::WindowCaption());
-    });
-    app::SetControlsEnabled(m_frontend, startupControls, true);
+    struct Result {
+        vendor::VendorParameters vendor;
+        app::StartupOutcome outcome;
+    };
+    auto result = std::make_shared<Result>(Result{m_vendor, {}});
+    runCommand(
+        [frame = m_frame, result](app::Frontend& frontend, urls::UrlList&) {
+            const QString skinPath = skin::StoreMissingSkin();
+            // The skin shows while the vendor's pages are still read.
+            QMetaObject::invokeMethod(
+                frame, [frame, skinPath] { frame->setSkinPath(skinPath); }, Qt::QueuedConnection);
+            result->outcome = app::RunStartup(
+                result->vendor, [&frontend](const vendor::VendorParameters& parameters) {
+                    return upgrade::RunStartupCheck(parameters, frontend) ==
+                           upgrade::CheckResult::HandedOver;
+                });
+        },
+        [this, result] {
+            m_vendor = result->vendor;
+            app::SetControlsEnabled(m_frontend, startupControls, true);
+            if (result->outcome.handedOver) {
+                m_closeWhenIdle = true;
+                return;
+            }
+            if (result->outcome.startPage.pairsFound) {
+                Text2->setText(m_vendor.slots.at(vendor::Slot::StartAddress));
+            }
+            setWindowTitle(app::WindowCaption());
+        });
 }
 
 void MainWindow::connectCommands() {
@@ -101,7 +122,7 @@ void MainWindow::connectCommands() {
     connect(Command14, &QPushButton::clicked, this, &MainWindow::chooseCsvPath);
     connect(Command12, &QPushButton::clicked, this, &MainWindow::startCopyRun);
     connect(StopButton, &QPushButton::clicked, this, [this] {
-        m_frontend.requestStop();
+        m_commands.requestStop();
         StopButton->setEnabled(false);
     });
     connect(Command10, &QPushButton::clicked, this, &MainWindow::queryOwnShop);
@@ -134,24 +155,57 @@ void MainWindow::connectChecks() {
     }
 }
 
-template <typename Command> void MainWindow::runBusy(Command command) {
-    // A command may start while another waits for the network (a link during a copy run).
-    if (m_busyCommands++ == 0) {
-        m_frontend.clearStop();
+void MainWindow::runCommand(std::function<void(app::Frontend&, urls::UrlList&)> work,
+                            std::function<void()> then) {
+    // The controls that start commands are disabled while one runs; a click queued before that
+    // starts nothing.
+    if (isBusy()) {
+        return;
     }
     m_frontend.setNote(QString());
-    command();
-    if (--m_busyCommands == 0 && m_closeWhenIdle) {
-        close();
+    setCommandsBusy(true);
+    m_commands.start(
+        [&windowList = m_list, rows = m_list.rows(), work](app::Frontend& frontend) {
+            urls::UrlList list;
+            list.setRows(rows);
+            const urls::UrlListMirror mirror(list, windowList);
+            work(frontend, list);
+        },
+        [this, then] {
+            setCommandsBusy(false);
+            then();
+            if (m_closeWhenIdle) {
+                close();
+            }
+            Q_EMIT commandEnded();
+        });
+}
+
+void MainWindow::setCommandsBusy(bool busy) {
+    for (const QString& name : commandControls) {
+        QWidget* control = m_controls.value(name);
+        if (busy) {
+            m_enabledAfterCommand.insert(name, control->isEnabled());
+        }
+        control->setEnabled(!busy && m_enabledAfterCommand.value(name));
+    }
+}
+
+void MainWindow::setControlEnabled(const QString& name, bool enabled) {
+    if (isBusy() && commandControls.contains(name)) {
+        m_enabledAfterCommand.insert(name, enabled);
+    } else if (QWidget* control = m_controls.value(name)) {
+        control->setEnabled(enabled);
     }
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
-    // A command waiting for the network still holds the list and the window: it is asked to stop,
-    // and the window closes as soon as it has.
-    if (m_busyCommands > 0) {
+    // A command still holds the list and the window: it is asked to stop, and the window closes
+    // as soon as it has.
+    if (isBusy()) {
         m_closeWhenIdle = true;
         m_frontend.requestClose();
+        m_commands.requestStop();
         event->ignore();
         return;
     }
@@ -170,23 +224,30 @@ void MainWindow::proposeCsvPath(const QString& path) {
 }
 
 void MainWindow::addAddresses() {
-    runBusy([this] {
-        urls::CollectionRun run(m_list, m_frontend);
-        const urls::CollectionOutcome outcome =
-            run.run(Combo1->currentText(), Text2->text(), m_vendor.serverFolder);
-        if (outcome.refusal == urls::CollectionOutcome::Refusal::NotAnItemAddress) {
-            Text2->setFocus();
-        }
-        proposeCsvPath(outcome.csvPath);
-    });
+    auto outcome = std::make_shared<urls::CollectionOutcome>();
+    runCommand(
+        [outcome, mode = Combo1->currentText(), address = Text2->text(),
+         serverFolder = m_vendor.serverFolder](app::Frontend& frontend, urls::UrlList& list) {
+            urls::CollectionRun run(list, frontend);
+            *outcome = run.run(mode, address, serverFolder);
+        },
+        [this, outcome] {
+            if (outcome->refusal == urls::CollectionOutcome::Refusal::NotAnItemAddress) {
+                Text2->setFocus();
+            }
+            proposeCsvPath(outcome->csvPath);
+        });
 }
 
 void MainWindow::importUrls() {
-    runBusy([this] {
-        // The titles go out a few at a time, as the copy run's pictures do.
-        const bool readAhead = ConnectionsBox->value() > 1;
-        proposeCsvPath(urls::ImportUrlFile(m_list, m_frontend, readAhead).csvPath);
-    });
+    auto outcome = std::make_shared<urls::ImportOutcome>();
+    // The titles go out a few at a time, as the copy run's pictures do.
+    runCommand(
+        [outcome, readAhead = ConnectionsBox->value() > 1](app::Frontend& frontend,
+                                                           urls::UrlList& list) {
+            *outcome = urls::ImportUrlFile(list, frontend, readAhead);
+        },
+        [this, outcome] { proposeCsvPath(outcome->csvPath); });
 }
 
 void MainWindow::exportUrls() {
@@ -228,60 +289,70 @@ app::RunOptions MainWindow::runOptions() const {
     return options;
 }
 
-bool MainWindow::decideOnEarlierRun(bool& goOn) {
-    goOn = false;
+MainWindow::EarlierRunChoice MainWindow::decideOnEarlierRun() {
     const QString uploadFile = copyrun::RunFoldersFor(Text1->text()).csvPath;
     if (!app::CsvPathProblem(Text1->text()).isEmpty() || !QFileInfo::exists(uploadFile)) {
-        return true;
+        return EarlierRunChoice::StartAfresh;
     }
     if (m_frontend.askOkCancel(u"%1已经存在。\n按“确定”接着上次的复制继续，已复制和已列入失败清单的"
                                u"商品不再下载；按“取消”可选择重新制作。"_s.arg(uploadFile))) {
-        goOn = true;
-        return true;
+        return EarlierRunChoice::Resume;
     }
     return m_frontend.askOkCancel(
-        u"重新制作将覆盖%1和它的图片文件夹里的清单，继续吗？"_s.arg(uploadFile));
+               u"重新制作将覆盖%1和它的图片文件夹里的清单，继续吗？"_s.arg(uploadFile))
+               ? EarlierRunChoice::StartAfresh
+               : EarlierRunChoice::DoNotStart;
 }
 
 void MainWindow::startCopyRun() {
-    copyrun::CopyRunSettings settings;
-    if (!decideOnEarlierRun(settings.goOn)) {
+    const EarlierRunChoice choice = decideOnEarlierRun();
+    if (choice == EarlierRunChoice::DoNotStart) {
         return;
     }
+    copyrun::CopyRunSettings settings;
+    settings.resume = choice == EarlierRunChoice::Resume;
     settings.options = runOptions();
     settings.vendor = m_vendor;
     m_settingsWindows.fillRunSettings(settings);
     settings.connections = ConnectionsBox->value();
-    runBusy([this, &settings] {
-        StopButton->setEnabled(true);
-        ConnectionsBox->setEnabled(false);
-        const copyrun::CopyRunSummary summary = copyrun::CopyRun(m_list, settings, m_frontend);
-        ConnectionsBox->setEnabled(true);
-        StopButton->setEnabled(false);
-        m_settingsWindows.showRunEnd(summary);
-        if (!summary.started && !app::CsvPathProblem(settings.options.csvPath).isEmpty()) {
-            Text1->setFocus();
-        }
-    });
+    StopButton->setEnabled(true);
+    ConnectionsBox->setEnabled(false);
+    auto summary = std::make_shared<copyrun::CopyRunSummary>();
+    runCommand(
+        [summary, settings](app::Frontend& frontend, urls::UrlList& list) {
+            *summary = copyrun::CopyRun(list, settings, frontend);
+        },
+        [this, summary] {
+            ConnectionsBox->setEnabled(true);
+            StopButton->setEnabled(false);
+            m_settingsWindows.showRunEnd(*summary);
+            if (summary->notStarted == copyrun::NotStarted::CsvPath) {
+                Text1->setFocus();
+            }
+        });
 }
 
 void MainWindow::queryOwnShop() {
-    runBusy([this] {
-        const shop::OwnShopOutcome outcome =
-            shop::QueryOwnShop(Text8->text(), m_vendor.serverFolder, m_frontend);
-        if (!outcome.ran) {
-            Text8->setFocus();
-            return;
-        }
-        m_shopCategories = outcome.categories;
-        List2->clear();
-        for (const shop::OwnShopCategory& category : m_shopCategories) {
-            List2->addItem(category.line);
-        }
-        if (!outcome.shopLocation.isEmpty()) {
-            Text12->setText(outcome.shopLocation);
-        }
-    });
+    auto outcome = std::make_shared<shop::OwnShopOutcome>();
+    runCommand(
+        [outcome, address = Text8->text(),
+         serverFolder = m_vendor.serverFolder](app::Frontend& frontend, urls::UrlList&) {
+            *outcome = shop::QueryOwnShop(address, serverFolder, frontend);
+        },
+        [this, outcome] {
+            if (!outcome->ran) {
+                Text8->setFocus();
+                return;
+            }
+            m_shopCategories = outcome->categories;
+            List2->clear();
+            for (const shop::OwnShopCategory& category : m_shopCategories) {
+                List2->addItem(category.line);
+            }
+            if (!outcome->shopLocation.isEmpty()) {
+                Text12->setText(outcome->shopLocation);
+            }
+        });
 }
 
 void MainWindow::chooseCategories() {
@@ -299,12 +370,15 @@ void MainWindow::openTutorial() {
 }
 
 void MainWindow::checkUpgrade() {
-    runBusy([this] {
-        if (upgrade::RunManualCheck(m_vendor, m_frontend) == upgrade::CheckResult::HandedOver) {
+    auto result = std::make_shared<upgrade::CheckResult>();
+    runCommand(
+        [result, vendor = m_vendor](app::Frontend& frontend, urls::UrlList&) {
+            *result = upgrade::RunManualCheck(vendor, frontend);
+        },
+        [this, result] {
             // The updater replaces this program's executable once it has ended.
-            m_closeWhenIdle = true;
-        }
-    });
+            m_closeWhenIdle = m_closeWhenIdle || *result == upgrade::CheckResult::HandedOver;
+        });
 }
 
 } // namespace gui

@@ -2,6 +2,7 @@
 // own-shop panel. It only shows and wires; every command is an operation of the core.
 #pragma once
 
+#include "app/CommandThread.h"
 #include "app/RunOptions.h"
 #include "gui/SettingsWindows.h"
 #include "gui/WindowFrontend.h"
@@ -11,6 +12,7 @@
 
 #include <QHash>
 #include <QWidget>
+#include <functional>
 
 class QCheckBox;
 class QComboBox;
@@ -39,6 +41,12 @@ public:
     /// The window stays responsive meanwhile; the commands that need the parameters are disabled
     /// until then.
     void runStartup();
+
+    /// True while a command runs on the command thread.
+    bool isBusy() const { return m_commands.isRunning(); }
+    /// Enables or disables the control of that window name; while a command runs, a control that
+    /// starts commands takes the state only once the command has ended.
+    void setControlEnabled(const QString& name, bool enabled);
 
     // The controls, under their window names.
     QComboBox* Combo1;
@@ -100,6 +108,10 @@ public:
     urls::UrlList& urlList() { return m_list; }
     const vendor::VendorParameters& vendorParameters() const { return m_vendor; }
 
+Q_SIGNALS:
+    /// A command has ended and the window shows its outcome.
+    void commandEnded();
+
 protected:
     void closeEvent(QCloseEvent* event) override;
 
@@ -129,11 +141,16 @@ private:
     void openTutorial();
     void checkUpgrade();
 
-    /// Runs one long command: marks the window busy so that closing it waits for the command.
-    template <typename Command> void runBusy(Command command);
+    /// Runs work on the command thread with a copy of the list, which the window's list follows;
+    /// then shows its outcome on the window's thread once it has ended. The controls that start
+    /// commands stay disabled meanwhile, and closing the window waits for the command.
+    void runCommand(std::function<void(app::Frontend&, urls::UrlList&)> work,
+                    std::function<void()> then);
+    void setCommandsBusy(bool busy);
     void proposeCsvPath(const QString& path);
-    /// Asks what to do with an upload file an earlier run left; false when the run must not start.
-    bool decideOnEarlierRun(bool& goOn);
+    enum class EarlierRunChoice { StartAfresh, Resume, DoNotStart };
+    /// Asks what to do with an upload file an earlier run left.
+    EarlierRunChoice decideOnEarlierRun();
     app::RunOptions runOptions() const;
 
     QHash<QString, QWidget*> m_controls;
@@ -143,8 +160,9 @@ private:
     WindowFrontend m_frontend;
     SettingsWindows m_settingsWindows{*this};
     SkinnedFrame* m_frame = nullptr; ///< the skinned caption bar and borders around the controls
-    int m_busyCommands = 0; ///< commands running, each started inside another's network wait
+    QHash<QString, bool> m_enabledAfterCommand; ///< what the controls that start commands return to
     bool m_closeWhenIdle = false;
+    app::CommandThread m_commands{m_frontend}; ///< last, so that it ends before what it uses goes
 };
 
 } // namespace gui

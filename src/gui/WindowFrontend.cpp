@@ -68,9 +68,7 @@ void WindowFrontend::reportFailure(const QString& entry, const QString& reason) 
 }
 
 void WindowFrontend::setCommandEnabled(const QString& command, bool enabled) {
-    if (QWidget* control = m_window.control(command)) {
-        control->setEnabled(enabled);
-    }
+    m_window.setControlEnabled(command, enabled);
 }
 
 void WindowFrontend::openInBrowser(const QString& address) {

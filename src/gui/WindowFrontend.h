@@ -24,21 +24,15 @@ public:
     void reportFailure(const QString& entry, const QString& reason) override;
     void setCommandEnabled(const QString& command, bool enabled) override;
     void openInBrowser(const QString& address) override;
-    bool stopRequested() override { return m_stopRequested; }
+    /// Commands that can be stopped run on the command thread, whose relay answers this.
+    bool stopRequested() override { return false; }
 
-    /// The user asked the command in hand to stop; cleared when the next command starts.
-    void requestStop() { m_stopRequested = true; }
-    void clearStop() { m_stopRequested = false; }
-    /// The user closed the window while a command ran: it stops, and nothing more is said or
-    /// asked (questions take Cancel), so that the window closes at once.
-    void requestClose() {
-        m_closing = true;
-        requestStop();
-    }
+    /// The user closed the window while a command ran: nothing more is said or asked (questions
+    /// take Cancel), so that the window closes as soon as the command has stopped.
+    void requestClose() { m_closing = true; }
 
 private:
     MainWindow& m_window;
-    bool m_stopRequested = false;
     bool m_closing = false;
 };
 

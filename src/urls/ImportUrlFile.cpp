@@ -12,7 +12,6 @@
 #include "web/Network.h"
 #include "web/Paths.h"
 
-#include <QCoreApplication>
 #include <QTime>
 #include <optional>
 
@@ -72,7 +71,6 @@ ImportOutcome ImportUrlFile(UrlList& list, app::Frontend& frontend, bool readAhe
         ++outcome.added;
         frontend.setCounter(CounterText(list.count()));
         frontend.setProgressCount(outcome.added, static_cast<int>(values.kept.size()));
-        QCoreApplication::processEvents();
     }
 
     frontend.setProgressCount(0, 0);

@@ -74,6 +74,12 @@ void UrlList::clear() {
     endResetModel();
 }
 
+void UrlList::setRows(const QList<Row>& rows) {
+    beginResetModel();
+    m_rows = rows;
+    endResetModel();
+}
+
 void UrlList::setSelected(int row, bool selected) {
     if (m_rows.at(row).selected == selected) {
         return;

@@ -19,6 +19,11 @@ public:
 
     enum Role { SelectedRole = Qt::UserRole + 1 };
 
+    struct Row {
+        QString entry;
+        bool selected = false;
+    };
+
     explicit UrlList(QObject* parent = nullptr);
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
@@ -35,6 +40,9 @@ public:
     /// Adds entry at the end, unselected; false (and nothing added) when the list is full.
     bool append(const QString& entry);
     void clear();
+    QList<Row> rows() const { return m_rows; }
+    /// Replaces every entry and its selection.
+    void setRows(const QList<Row>& rows);
 
     bool isSelected(int row) const { return m_rows.at(row).selected; }
     void setSelected(int row, bool selected);
@@ -45,11 +53,6 @@ public:
     void removeSelected();
 
 private:
-    struct Row {
-        QString entry;
-        bool selected = false;
-    };
-
     void setAllSelected(bool selected);
 
     QList<Row> m_rows;

@@ -61,13 +61,6 @@ QThreadStorage<QNetworkAccessManager*>& Clients() {
     return clients;
 }
 
-// Qt cleans the application thread's storage only after the application object has shut its event
-// loop down, too late for a client to wind up requests given up on (what they hold leaks): this
-// client goes as the application object starts to go.
-void DeleteApplicationThreadClient() {
-    Clients().setLocalData(nullptr);
-}
-
 bool IsApplicationThread() {
     const QCoreApplication* application = QCoreApplication::instance();
     return application != nullptr && application->thread() == QThread::currentThread();
@@ -85,10 +78,17 @@ QNetworkAccessManager& Client() {
         client->setCookieJar(nullptr);
         clients.setLocalData(client);
         if (IsApplicationThread()) {
-            qAddPostRoutine(DeleteApplicationThreadClient);
+            // Qt cleans the application thread's storage only after the application object has
+            // shut its event loop down, too late for a client to wind up requests given up on
+            // (what they hold leaks): this client goes as the application object starts to go.
+            qAddPostRoutine(DeleteClient);
         }
     }
     return *clients.localData();
+}
+
+void DeleteClient() {
+    Clients().setLocalData(nullptr);
 }
 
 Shortfall Attempt::shortfall() const {
@@ -128,7 +128,7 @@ namespace {
 
 thread_local EarlyGets* currentEarlyGets = nullptr;
 
-// Waits in a local event loop, so the window keeps painting.
+// Waits in a local event loop of the calling thread, which is a command's own.
 Attempt AwaitEnd(PendingGet& get) {
     if (!get.hasEnded()) {
         QEventLoop loop;

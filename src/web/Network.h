@@ -36,6 +36,10 @@ void UseProxy(const QUrl& proxy);
 /// This thread's client.
 QNetworkAccessManager& Client();
 
+/// Deletes this thread's client, which waits for the thread it sends its requests from; a thread
+/// that used the network calls it before it ends. The next Client() makes a new one.
+void DeleteClient();
+
 /// The largest answer taken: far above any item page, description or picture, and small enough
 /// that a hostile answer cannot exhaust memory.
 inline constexpr qint64 MaxAnswerBytes = 16 * 1024 * 1024;
@@ -54,9 +58,9 @@ inline bool IsUnanswered(Shortfall shortfall) {
     return shortfall == Shortfall::NoAnswer || shortfall == Shortfall::ConnectionFailed;
 }
 
-/// One GET attempt waited for in a local event loop, so the window keeps painting. An address
-/// that is not http, a redirect to one, or an answer above MaxAnswerBytes ends the attempt with a
-/// transport error.
+/// One GET attempt waited for in a local event loop of the calling thread (a command's worker,
+/// never the window's thread). An address that is not http, a redirect to one, or an answer above
+/// MaxAnswerBytes ends the attempt with a transport error.
 struct Attempt {
     bool complete = false; ///< an answer (of any status) or a transport error arrived in time
     /// The connection failed (refused, reset, unknown host, closed before the whole body came);

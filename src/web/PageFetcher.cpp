@@ -6,7 +6,6 @@
 #include "web/PageRules.h"
 #include "web/TextMarkers.h"
 
-#include <QDesktopServices>
 #include <QElapsedTimer>
 
 using namespace Qt::StringLiterals;
@@ -109,12 +108,6 @@ QString ResolveFinalAddress(const QString& address) {
         current = next;
     }
     return current;
-}
-
-void OpenInBrowser(const QString& address) {
-    if (IsFetchable(address)) {
-        QDesktopServices::openUrl(QUrl(TrimBlanks(address)));
-    }
 }
 
 } // namespace web

@@ -51,7 +51,4 @@ void FetchEarlyThen(const QString& address, WaitMode waitMode,
 /// http); "" when it does not begin with "http://".
 QString ResolveFinalAddress(const QString& address);
 
-/// Shows address in the user's browser when it is not blank and holds "http://".
-void OpenInBrowser(const QString& address);
-
 } // namespace web

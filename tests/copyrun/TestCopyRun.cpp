@@ -224,6 +224,7 @@ private Q_SLOTS:
         }
         QVERIFY(!failing.isEmpty());
         QVERIFY(summary.started && summary.completed);
+        QCOMPARE(summary.notStarted, copyrun::NotStarted::No);
         QCOMPARE(summary.failed, failing.size());
         QCOMPARE(summary.copied, items.size() - failing.size());
         QCOMPARE(testing::ReadBytes(summary.folders.failureList),
@@ -552,6 +553,7 @@ private Q_SLOTS:
         const copyrun::CopyRunSummary summary = copyrun::CopyRun(
             list, SettingsFor(u"refused.CSV"_s, app::OutputFormat::TaobaoAssistant), frontend);
         QVERIFY(!summary.started);
+        QCOMPARE(summary.notStarted, copyrun::NotStarted::CsvPath);
         QCOMPARE(frontend.messages, QStringList{u"文件名要‘.csv’为扩展名"_s});
         QCOMPARE(frontend.commandEnabled, (QMap<QString, bool>{{u"Command12"_s, true}}));
         QVERIFY(!QFileInfo::exists(m_folder.filePath(u"refused"_s)));
@@ -566,6 +568,7 @@ private Q_SLOTS:
         const copyrun::CopyRunSummary summary = copyrun::CopyRun(
             list, SettingsFor(u"blocked.csv"_s, app::OutputFormat::TaobaoAssistant), frontend);
         QVERIFY(!summary.started);
+        QCOMPARE(summary.notStarted, copyrun::NotStarted::FilesNotMade);
         QFile blocked(m_folder.filePath(u"blocked.csv"_s));
         QVERIFY(
             !blocked.open(QIODevice::WriteOnly)); // the system's reason, as the message gives it
@@ -689,12 +692,12 @@ private Q_SLOTS:
         const QList<QJsonObject> items{ordinary.at(0), failing, ordinary.at(1), ordinary.at(2)};
         const QString csv = m_folder.filePath(u"stopped.csv"_s);
         const copyrun::RunFolders folders = copyrun::RunFoldersFor(csv);
-        const auto copy = [&](bool goOn, int stopAfter, testing::RecordingFrontend& frontend) {
+        const auto copy = [&](bool resume, int stopAfter, testing::RecordingFrontend& frontend) {
             urls::UrlList list;
             Fill(list, items);
             copyrun::CopyRunSettings settings =
                 SettingsFor(u"stopped.csv"_s, app::OutputFormat::TaobaoAssistant);
-            settings.goOn = goOn;
+            settings.resume = resume;
             frontend.stopAfterSelections = stopAfter;
             return copyrun::CopyRun(list, settings, frontend);
         };
@@ -740,7 +743,7 @@ private Q_SLOTS:
 
     // A run killed while it wrote a row, or after a row but before its record, goes on to the
     // files one run writes: the upload file keeps its header and the rows of the copied record.
-    void goOnAfterKill_keepsTheRowsOfTheCopiedRecord_data() {
+    void resumeAfterKill_keepsTheRowsOfTheCopiedRecord_data() {
         QTest::addColumn<app::OutputFormat>("format");
         QTest::addColumn<QString>("damage");
         const std::pair<const char*, app::OutputFormat> formats[] = {
@@ -751,18 +754,18 @@ private Q_SLOTS:
             }
         }
     }
-    void goOnAfterKill_keepsTheRowsOfTheCopiedRecord() {
+    void resumeAfterKill_keepsTheRowsOfTheCopiedRecord() {
         QFETCH(app::OutputFormat, format);
         QFETCH(QString, damage);
         const QList<QJsonObject> items = shopItems(ordinaryShop).mid(0, 3);
         QVERIFY(items.size() == 3);
         const QString csv = m_folder.filePath(u"killed.csv"_s);
         const copyrun::RunFolders folders = copyrun::RunFoldersFor(csv);
-        const auto copy = [&](bool goOn, int stopAfter) {
+        const auto copy = [&](bool resume, int stopAfter) {
             urls::UrlList list;
             Fill(list, items);
             copyrun::CopyRunSettings settings = SettingsFor(u"killed.csv"_s, format);
-            settings.goOn = goOn;
+            settings.resume = resume;
             testing::RecordingFrontend frontend;
             frontend.stopAfterSelections = stopAfter;
             return copyrun::CopyRun(list, settings, frontend);
@@ -800,7 +803,7 @@ private Q_SLOTS:
 
     // A run does not go on where the rows in the file cannot be matched with its record: a file
     // of the other format, or a record that is gone. The file stays as it was.
-    void goOn_refusedWhereRowsCannotBeMatched_data() {
+    void resume_refusedWhereRowsCannotBeMatched_data() {
         QTest::addColumn<app::OutputFormat>("stoppedIn");
         QTest::addColumn<app::OutputFormat>("goesOnIn");
         QTest::addColumn<bool>("recordRemoved");
@@ -813,7 +816,7 @@ private Q_SLOTS:
         QTest::newRow("record gone")
             << taobao << taobao << true << u"（已复制商品的记录无法读取），下载没有开始"_s;
     }
-    void goOn_refusedWhereRowsCannotBeMatched() {
+    void resume_refusedWhereRowsCannotBeMatched() {
         QFETCH(app::OutputFormat, stoppedIn);
         QFETCH(app::OutputFormat, goesOnIn);
         QFETCH(bool, recordRemoved);
@@ -822,12 +825,12 @@ private Q_SLOTS:
         QVERIFY(items.size() == 2);
         const QString csv = m_folder.filePath(u"refused.csv"_s);
         const copyrun::RunFolders folders = copyrun::RunFoldersFor(csv);
-        const auto copy = [&](app::OutputFormat format, bool goOn,
+        const auto copy = [&](app::OutputFormat format, bool resume,
                               testing::RecordingFrontend& frontend) {
             urls::UrlList list;
             Fill(list, items);
             copyrun::CopyRunSettings settings = SettingsFor(u"refused.csv"_s, format);
-            settings.goOn = goOn;
+            settings.resume = resume;
             return copyrun::CopyRun(list, settings, frontend);
         };
         testing::RecordingFrontend stopping;
@@ -919,12 +922,12 @@ private Q_SLOTS:
         QCOMPARE(items.size(), count);
         const QString csv = m_folder.filePath(u"lost-network.csv"_s);
         const copyrun::RunFolders folders = copyrun::RunFoldersFor(csv);
-        const auto copy = [&](bool goOn, testing::RecordingFrontend& frontend) {
+        const auto copy = [&](bool resume, testing::RecordingFrontend& frontend) {
             urls::UrlList list;
             Fill(list, items);
             copyrun::CopyRunSettings settings =
                 SettingsFor(u"lost-network.csv"_s, app::OutputFormat::TaobaoAssistant);
-            settings.goOn = goOn;
+            settings.resume = resume;
             return copyrun::CopyRun(list, settings, frontend);
         };
 

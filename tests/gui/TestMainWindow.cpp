@@ -1,5 +1,6 @@
 // The main window driven as a user drives it, through its named controls, against the sandbox
 // market; its dialogs are answered from queues.
+#include "AwaitCommand.h"
 #include "LastKeystroke.h"
 #include "app/DefaultCsvName.h"
 #include "copyrun/CopyRun.h"
@@ -8,6 +9,7 @@
 #include "gui/JsBorder.h"
 #include "gui/JsCaption.h"
 #include "gui/MainWindow.h"
+#include "gui/ReplacementWindow.h"
 #include "release/ExecutableNames.h"
 #include "release/UpgradeFiles.h"
 #include "skin/SkinFile.h"
@@ -75,6 +77,14 @@ private:
 
     bool isEnabled(const QString& name) { return control<QWidget>(name)->isEnabled(); }
 
+    void awaitCommand() { QVERIFY(AwaitCommand(*m_window)); }
+
+    // Clicks the main window's control and waits for the command it started, if any.
+    void click(const QString& name) {
+        QTest::mouseClick(control<QWidget>(name), Qt::LeftButton);
+        awaitCommand();
+    }
+
     QStringList itemIdsOfShop(int count, const QString& note) {
         const QJsonObject manifest = m_sandbox->manifest();
         QString shopId;
@@ -113,25 +123,32 @@ private:
             return {};
         }
         answers().fileNames.enqueue(file);
-        QTest::mouseClick(control<QPushButton>(u"Command2"_s), Qt::LeftButton);
+        click(u"Command2"_s);
         return ids;
     }
 
-    // Records, once the run is waiting for the network, which controls the user could reach.
+    // Starts the copy run and records which controls the user could reach as it starts; alsoThen
+    // runs then, while the run's first product is in hand or yet to come. Returns once the run
+    // has ended.
     QStringList enabledDuringRun(const std::function<void()>& alsoThen = {}) {
-        auto reachable = std::make_shared<QStringList>();
-        QTimer::singleShot(0, m_window.get(), [this, reachable, alsoThen] {
-            for (const QString& name : runBusyControls) {
-                if (isEnabled(name)) {
-                    reachable->append(name);
-                }
-            }
-            if (alsoThen) {
-                alsoThen();
-            }
-        });
         QTest::mouseClick(control<QPushButton>(u"Command12"_s), Qt::LeftButton);
-        return *reachable;
+        QStringList reachable;
+        for (const QString& name : runBusyControls) {
+            if (isEnabled(name)) {
+                reachable.append(name);
+            }
+        }
+        if (alsoThen) {
+            alsoThen();
+        }
+        awaitCommand();
+        return reachable;
+    }
+
+    // Runs then once the run has selected its first product, with the others still to come.
+    void onFirstSelection(const std::function<void()>& then) {
+        connect(&m_window->urlList(), &QAbstractItemModel::dataChanged, m_window.get(), then,
+                Qt::SingleShotConnection);
     }
 
 private Q_SLOTS:
@@ -149,6 +166,7 @@ private Q_SLOTS:
         answers().answering = true;
         openWindow();
         m_window->runStartup();
+        awaitCommand();
     }
 
     void cleanup() { m_window.reset(); }
@@ -190,6 +208,7 @@ private Q_SLOTS:
             QVERIFY(testing::WriteBytes(leftover, "left over"));
         }
         m_window->runStartup();
+        awaitCommand();
         for (const QString& leftover : leftovers) {
             QVERIFY2(!QFile::exists(leftover), qPrintable(leftover));
         }
@@ -215,6 +234,7 @@ private Q_SLOTS:
             addWasEnabled = isEnabled(u"Command7"_s);
         });
         m_window->runStartup();
+        awaitCommand();
         web::UseProxy(QUrl(m_sandbox->proxyAddress()));
         web::SetWaitLimits({1s, 2s});
 
@@ -326,7 +346,7 @@ private Q_SLOTS:
         auto* address = control<QLineEdit>(u"Text2"_s);
         QTest::mouseClick(address, Qt::LeftButton);
         QTest::keyClicks(address, shopHome(u"exactly one list page"_s));
-        QTest::mouseClick(control<QPushButton>(u"Command7"_s), Qt::LeftButton);
+        click(u"Command7"_s);
         QCOMPARE(m_window->urlList().count(), 24);
         QCOMPARE(control<QLabel>(u"Label6"_s)->text(),
                  u"网址采集完成，成功采集24条记录，重复记录0条"_s);
@@ -352,9 +372,11 @@ private Q_SLOTS:
         bool barShown = false;
         int barTotal = 0;
         bool watermarkTestUsable = false;
+        onFirstSelection([&] {
+            barShown = control<QProgressBar>(u"ProgressBar"_s)->isVisible();
+            barTotal = control<QProgressBar>(u"ProgressBar"_s)->maximum();
+        });
         QCOMPARE(enabledDuringRun([&] {
-                     barShown = control<QProgressBar>(u"ProgressBar"_s)->isVisible();
-                     barTotal = control<QProgressBar>(u"ProgressBar"_s)->maximum();
                      watermarkTestUsable =
                          watermarkWindow->findChild<QWidget*>(u"Command2"_s)->isEnabled();
                  }),
@@ -379,7 +401,7 @@ private Q_SLOTS:
     void aRefusedUploadNameSendsTheUserToIt() {
         importProducts(1);
         control<QLineEdit>(u"Text1"_s)->setText(u"shop.CSV"_s);
-        QTest::mouseClick(control<QPushButton>(u"Command12"_s), Qt::LeftButton);
+        click(u"Command12"_s);
         QCOMPARE(answers().messages.constLast(), u"文件名要‘.csv’为扩展名"_s);
         QCOMPARE(m_window->focusWidget(), control<QLineEdit>(u"Text1"_s));
         QVERIFY(isEnabled(u"Command12"_s));
@@ -398,7 +420,7 @@ private Q_SLOTS:
         QCOMPARE(UploadText(csv).count(u'\n'), 3 + 1);
 
         answers().answers.enqueue(true);
-        QTest::mouseClick(control<QPushButton>(u"Command12"_s), Qt::LeftButton);
+        click(u"Command12"_s);
         QCOMPARE(answers().questions.size(), 1);
         QVERIFY(answers().questions.constFirst().contains(QDir::toNativeSeparators(csv)));
         QCOMPARE(UploadText(csv).count(u'\n'), 3 + 3);
@@ -406,8 +428,8 @@ private Q_SLOTS:
                  u"下载完成,共下载3个，成功下载3个，下载失败0个"_s);
     }
 
-    // Closing the window while a run waits for the network stops the run after the product in
-    // hand, and the window closes once it has.
+    // Closing the window while a run goes stops the run after the product in hand, and the
+    // window closes once it has.
     void closingDuringARunStopsItFirst() {
         importProducts(3);
         const QString csv = m_work.filePath(u"closed.csv"_s);
@@ -421,6 +443,48 @@ private Q_SLOTS:
         QCOMPARE(UploadText(csv).count(u'\n'), 3 + 1);
     }
 
+    // While a run goes, the commands that would start beside it are out of reach, and a box that
+    // the window shows for something else does not hold the run up: the run sends its requests,
+    // ends and says so while the box still stands.
+    void aCopyRunGoesOnWhileTheWindowShowsABox() {
+        QTest::mouseClick(control<QPushButton>(u"Command4"_s), Qt::LeftButton);
+        auto* replacementWindow = m_window->findChild<gui::ReplacementWindow*>();
+        QVERIFY(replacementWindow != nullptr);
+        importProducts(6);
+        const QString csv = m_work.filePath(u"beside.csv"_s);
+        QFile::remove(csv);
+        control<QLineEdit>(u"Text1"_s)->setText(csv);
+        const qsizetype beforeRun = m_sandbox->requests().size();
+
+        bool runEndedMeanwhile = false;
+        qsizetype whenTheBoxWent = 0;
+        answers().whileShown = [&] {
+            if (answers().messages.size() == 1) {
+                runEndedMeanwhile = QTest::qWaitFor([&] { return !m_window->isBusy(); }, 60000);
+                whenTheBoxWent = m_sandbox->requests().size();
+            }
+        };
+        QTest::mouseClick(control<QPushButton>(u"Command12"_s), Qt::LeftButton);
+        QStringList reachable;
+        for (const QString& name : {u"Label5"_s, u"Command2"_s, u"Command7"_s, u"Command10"_s}) {
+            QTest::mouseClick(control<QWidget>(name), Qt::LeftButton);
+            if (isEnabled(name)) {
+                reachable.append(name);
+            }
+        }
+        QTest::mouseClick(replacementWindow->findChild<QPushButton*>(u"Command1"_s),
+                          Qt::LeftButton);
+        awaitCommand();
+        answers().whileShown = nullptr;
+
+        QCOMPARE(reachable, QStringList());
+        QVERIFY(runEndedMeanwhile);
+        QVERIFY(whenTheBoxWent > beforeRun);
+        QCOMPARE(m_sandbox->requests().size(), whenTheBoxWent);
+        QCOMPARE(answers().messages, (QStringList{u"保存完成！"_s, u"下载完成。"_s}));
+        QCOMPARE(UploadText(csv).count(u'\n'), 3 + 6);
+    }
+
     // The own shop's location and chosen categories go into the upload file.
     void ownShopValuesReachTheUploadFile() {
         const QJsonObject shop =
@@ -428,7 +492,7 @@ private Q_SLOTS:
         auto* address = control<QLineEdit>(u"Text8"_s);
         QTest::mouseClick(address, Qt::LeftButton);
         QTest::keyClicks(address, shop.value(u"home"_s).toString());
-        QTest::mouseClick(control<QPushButton>(u"Command10"_s), Qt::LeftButton);
+        click(u"Command10"_s);
 
         const QJsonArray categories = shop.value(u"categories"_s).toArray();
         auto* list = control<QListWidget>(u"List2"_s);
@@ -451,7 +515,7 @@ private Q_SLOTS:
         const QString csv = m_work.filePath(u"own.csv"_s);
         QFile::remove(csv);
         control<QLineEdit>(u"Text1"_s)->setText(csv);
-        QTest::mouseClick(control<QPushButton>(u"Command12"_s), Qt::LeftButton);
+        click(u"Command12"_s);
         const QString upload = UploadText(csv);
         QVERIFY(upload.contains(ids));
         QVERIFY(upload.contains(shop.value(u"locationCity"_s).toString()));

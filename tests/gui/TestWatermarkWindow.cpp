@@ -1,5 +1,6 @@
 // The watermark window driven through its named controls, opened from the main window; and a
 // copy run that takes the unsaved values of both settings windows.
+#include "AwaitCommand.h"
 #include "LastKeystroke.h"
 #include "gui/Dialogs.h"
 #include "gui/LinkLabel.h"
@@ -429,6 +430,7 @@ private Q_SLOTS:
         const auto sandbox = std::make_unique<testing::SandboxServer>();
         QVERIFY(sandbox->started());
         m_window->runStartup();
+        QVERIFY(AwaitCommand(*m_window));
         QString shopId;
         for (const QJsonValue shop : sandbox->manifest().value(u"shops"_s).toArray()) {
             if (shop[u"note"_s].toString().startsWith(u"exactly one list page"_s)) {
@@ -440,6 +442,7 @@ private Q_SLOTS:
         QVERIFY(urls::WriteUrlFile(urlFile, {urls::UrlFileLine(id)}));
         answers().fileNames.enqueue(urlFile);
         QTest::mouseClick(m_window->Command2, Qt::LeftButton);
+        QVERIFY(AwaitCommand(*m_window));
         QCOMPARE(m_window->urlList().count(), 1);
 
         QTest::mouseClick(m_window->Command4, Qt::LeftButton);
@@ -457,6 +460,7 @@ private Q_SLOTS:
         const QString csv = m_work.filePath(u"live.csv"_s);
         m_window->Text1->setText(csv);
         QTest::mouseClick(m_window->Command12, Qt::LeftButton);
+        QVERIFY(AwaitCommand(*m_window));
         QCOMPARE(answers().messages.constLast(), u"下载完成。"_s);
         const QString upload = UploadText(csv);
         QVERIFY(upload.contains(u"替换成功"_s));

@@ -1,6 +1,7 @@
 // Renders the windows as a user sees them after a small copy run, for the README, and a window
 // without a skin and a message box.
 // quillory-screenshots [program options] --shop ADDRESS --csv PATH --out FOLDER
+#include "AwaitCommand.h"
 #include "app/ProgramOptions.h"
 #include "gui/Dialogs.h"
 #include "gui/MainWindow.h"
@@ -45,11 +46,14 @@ int main(int argc, char* argv[]) {
     gui::MainWindow window;
     window.show();
     window.runStartup();
+    AwaitCommand(window);
     window.Combo1->setCurrentText(QString::fromUtf16(urls::ShopModeText));
     window.Text2->setText(parser.value(u"shop"_s));
     window.Command7->click();
+    AwaitCommand(window);
     window.Text1->setText(parser.value(u"csv"_s));
     window.Command12->click();
+    AwaitCommand(window);
 
     const QString out = parser.value(u"out"_s);
     QDir().mkpath(out);
