@@ -558,7 +558,7 @@ private Q_SLOTS:
         QCOMPARE(QFileInfo(folders.failureList).size(), 0);
 
         answers().answers.enqueue(true);
-        QTest::mouseClick(control<QPushButton>(u"Command12"_s), Qt::LeftButton);
+        click(u"Command12"_s);
         QCOMPARE(answers().messages.constLast(), u"下载完成。"_s);
         QCOMPARE(UploadText(csv).count(u'\n'), 3 + ids.size());
         QVERIFY(!QFileInfo::exists(folders.remainingList));

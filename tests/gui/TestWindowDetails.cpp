@@ -1,6 +1,7 @@
 // The main window's smaller manners, driven through its named controls against the sandbox
 // market: closing during a run, where the progress line's parts stay, the window's size, the
 // keyboard, and where the settings windows open.
+#include "AwaitCommand.h"
 #include "copyrun/RunFolders.h"
 #include "gui/Dialogs.h"
 #include "gui/MainWindow.h"
@@ -49,6 +50,8 @@ private:
 
     gui::QueuedAnswers& answers() { return gui::TestAnswers(); }
 
+    void awaitCommand() { QVERIFY(AwaitCommand(*m_window)); }
+
     template <typename Control> Control* control(const QString& name) {
         auto* found = qobject_cast<Control*>(m_window->control(name));
         Q_ASSERT(found != nullptr);
@@ -71,6 +74,7 @@ private:
         QVERIFY(urls::WriteUrlFile(file, lines));
         answers().fileNames.enqueue(file);
         QTest::mouseClick(control<QPushButton>(u"Command2"_s), Qt::LeftButton);
+        awaitCommand();
         QCOMPARE(m_window->urlList().count(), count);
     }
 
@@ -113,6 +117,7 @@ private Q_SLOTS:
         m_window->show();
         QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
         m_window->runStartup();
+        awaitCommand();
     }
 
     void cleanup() { m_window.reset(); }
@@ -125,8 +130,10 @@ private Q_SLOTS:
         importProducts(3);
         const QString csv = runInto(u"closed.csv"_s);
         answers().messages.clear();
-        QTimer::singleShot(0, m_window.get(), [this] { m_window->close(); });
         QTest::mouseClick(control<QPushButton>(u"Command12"_s), Qt::LeftButton);
+        QVERIFY(m_window->isBusy());
+        m_window->close();
+        awaitCommand();
         QVERIFY(!m_window->isVisible());
         QCOMPARE(answers().messages, QStringList());
         QCOMPARE(UploadText(csv).count(u'\n'), 3 + 1);
@@ -151,6 +158,7 @@ private Q_SLOTS:
         });
         sampler.start(0);
         QTest::mouseClick(control<QPushButton>(u"Command12"_s), Qt::LeftButton);
+        awaitCommand();
         sampler.stop();
 
         QCOMPARE(control<QLabel>(u"Label6"_s)->text(),
@@ -242,6 +250,7 @@ private Q_SLOTS:
         auto* address = control<QLineEdit>(u"Text2"_s);
         address->setText(m_sandbox->manifest().value(u"sampleItemAddress"_s).toString());
         QTest::keyClick(address, Qt::Key_Return);
+        awaitCommand();
         QCOMPARE(m_window->urlList().count(), 1);
     }
 };
