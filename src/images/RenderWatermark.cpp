@@ -97,10 +97,11 @@ void RenderWatermark(QImage& canvas, const WatermarkSettings& settings,
     }
 
     const bool textMode = settings.mode == WatermarkMode::Text;
-    const QSize mark = textMode ? maskSize : watermarkPicture.size();
-    const long long x0 = NearestQuotient((width - mark.width()) * NumberOr(settings.left, 50), 100);
+    const QSize markSize = textMode ? maskSize : watermarkPicture.size();
+    const long long x0 =
+        NearestQuotient((width - markSize.width()) * NumberOr(settings.left, 50), 100);
     const long long y0 =
-        NearestQuotient((height - mark.height()) * NumberOr(settings.top, 50), 100);
+        NearestQuotient((height - markSize.height()) * NumberOr(settings.top, 50), 100);
 
     if (canvas.format() != QImage::Format_RGB32 && canvas.format() != QImage::Format_ARGB32) {
         canvas.convertTo(canvas.hasAlphaChannel() ? QImage::Format_ARGB32 : QImage::Format_RGB32);
