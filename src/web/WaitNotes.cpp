@@ -31,7 +31,7 @@ void SetWaitNoteDelay(std::chrono::milliseconds delay) {
 WaitWatch::WaitWatch(const QUrl& address, int attempt, std::chrono::milliseconds limit)
     : m_note{address, attempt, limit, false} {
     m_timer.setSingleShot(true);
-    QObject::connect(&m_timer, &QTimer::timeout, [this] {
+    QObject::connect(&m_timer, &QTimer::timeout, &m_timer, [this] {
         if (const WaitReporter report = CurrentReporter()) {
             m_reported = true;
             report(m_note);
