@@ -301,8 +301,8 @@ private Q_SLOTS:
         for (const QPoint at : {QPoint(0, 0), QPoint(5, 5), QPoint(40, 16)}) {
             const QRgb c = mark.pixel(at);
             QRgb b = once.pixel(origin + at);
-            const auto blend = [](int mark, int below) {
-                return static_cast<int>(std::nearbyint(mark - 30 * (mark - below) / 100.0));
+            const auto blend = [](int marked, int below) {
+                return static_cast<int>(std::nearbyint(marked - 30 * (marked - below) / 100.0));
             };
             for (int press = 0; press < 2; ++press) {
                 b = qRgb(blend(qRed(c), qRed(b)), blend(qGreen(c), qGreen(b)),
