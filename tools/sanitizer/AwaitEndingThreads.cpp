@@ -1,8 +1,8 @@
-// Linked into every program of the sanitizer build, which checks for leaks as the program exits;
-// that check crashes on a thread that is still ending. Every thread the program or Qt starts has
-// ended for Qt (QThread::wait) before main returns, but Qt detaches its threads, so each may still
-// be in its last steps in the system, the longer on a loaded machine. The program waits for them
-// at exit; a thread that has not gone within a minute was never ended, and is named.
+// Linked into every program of the sanitizer build, which checks for leaks as the program exits.
+// Every thread the program or Qt starts has ended for Qt (QThread::wait) before main returns, but
+// Qt detaches its threads, so each may still be in its last steps in the system, the longer on a
+// loaded machine, and the leak check would scan what such a thread is tearing down. The program
+// waits for them at exit; a thread that has not gone within a minute was never ended, and is named.
 
 #include <chrono>
 #include <cstdio>
