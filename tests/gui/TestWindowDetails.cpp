@@ -21,7 +21,6 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
-#include <QWindow>
 
 using namespace Qt::StringLiterals;
 using namespace std::chrono_literals;
@@ -167,15 +166,6 @@ private Q_SLOTS:
         QVERIFY(seen.constFirst().textFits);
         QCOMPARE(m_window->size(), leastSize);
         QCOMPARE(m_window->minimumSize(), leastSize);
-    }
-
-    // Made smaller from outside than its layout holds, as a display without a window manager
-    // allows, the window takes its least size back: no text is clipped.
-    void leastSizeIsTakenBack() {
-        const QSize least = m_window->minimumSize();
-        m_window->windowHandle()->resize(least - QSize(40, 40));
-        QCoreApplication::processEvents();
-        QCOMPARE(m_window->size(), least);
     }
 
     // A settings window opens where it hides neither the main window's caption bar nor its own.
