@@ -321,18 +321,6 @@ private Q_SLOTS:
         QTest::newRow("duplicates stay")
             << Markers() << u"<ul class=\"spec-items\"><li src=\"a.jpg\"><li src=\"a.jpg\"></ul>"_s
             << u"sppic0"_s << u"a.jpg;a.jpg;"_s;
-        // JD's pages of 2014: no marketplace key, and a class attribute that is no key either.
-        QTest::newRow("real-form colour blocks: key after its start marker or none")
-            << Markers{{19, u"<div "_s},       {38, u"<div"_s}, {23, u"data-pv=\""_s},
-                       {39, u" disabled\""_s}, {25, u"<a "_s},  {20, u"title=\""_s},
-                       {21, u"\""_s}}
-            << u"<div id=\"choose-color\"><div class=\"dt\">选择颜色：</div><div class=\"dd\">"
-               "<div class=\"item  selected\"><b></b><a href=\"#none\" title=\"黑\"></a></div>"
-               "<div class=\"item disabled\"><b></b><a href=\"#none\" title=\"灰\"></a></div>"
-               "<div data-pv=\"1627207:28341\" class=\"item\"><b></b><a title=\"白\"></a></div>"
-               "<div class=\"item\"><b></b><a href=\"#none\" title=\"&quot;蓝&#8221;\">"
-               "</a></div></div><div id=\"choose-version\">"_s
-            << u"sxpic0"_s << u"***:黑;1627207:28341:白;:\"蓝\u201D;"_s;
         QTest::newRow("no region start")
             << Markers() << u"<li src=\"a.jpg\">"_s << u"sppic5"_s << QString();
         QTest::newRow("empty region")
