@@ -1,5 +1,7 @@
-// Parvel's HTTP GET: two attempts, each waited for on a monotonic clock while the window paints.
+// Parvel's HTTP GET: two attempts, each waited for on a monotonic clock on the upgrade's thread.
 #include "updater/Fetch.h"
+
+#include "updater/StopRequest.h"
 
 #include <QBuffer>
 #include <QEventLoop>
@@ -25,6 +27,9 @@ std::atomic<std::chrono::milliseconds::rep> programExitMs{30000};
 
 // What the network layer may hold of a body before it is written on.
 constexpr qint64 BufferBytes = 256 * 1024;
+
+// How soon a download notices that it was asked to stop.
+constexpr std::chrono::milliseconds StopCheckInterval{100};
 
 struct Attempt {
     bool answered = false; ///< an answer came in time (or the body was refused)
@@ -58,7 +63,14 @@ Attempt GetOnce(QNetworkAccessManager& client, const QUrl& url, std::chrono::mil
     QObject::connect(&timer, &QTimer::timeout, &loop, &QEventLoop::quit);
     QObject::connect(reply.get(), &QNetworkReply::finished, &loop, &QEventLoop::quit);
     QObject::connect(reply.get(), &QNetworkReply::readyRead, &loop, drain);
+    QTimer stopWatch;
+    QObject::connect(&stopWatch, &QTimer::timeout, &loop, [&loop] {
+        if (StopRequested()) {
+            loop.quit();
+        }
+    });
     timer.start(limit);
+    stopWatch.start(StopCheckInterval);
     loop.exec();
     if (!reply->isFinished()) {
         reply->abort();
@@ -80,7 +92,7 @@ bool FetchInto(const QString& address, std::chrono::milliseconds limit, QIODevic
     }
     QNetworkAccessManager client;
     Attempt attempt;
-    for (int tries = 0; tries < 2 && !attempt.answered; ++tries) {
+    for (int tries = 0; tries < 2 && !attempt.answered && !StopRequested(); ++tries) {
         if (!restart()) {
             return false;
         }

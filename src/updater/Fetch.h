@@ -1,4 +1,4 @@
-// Parvel's HTTP GET: two attempts, each waited for on a monotonic clock while the window paints.
+// Parvel's HTTP GET: two attempts, each waited for on a monotonic clock on the upgrade's thread.
 #pragma once
 
 #include <QByteArray>
@@ -22,10 +22,11 @@ void SetWaitLimits(const WaitLimits& limits);
 inline constexpr qint64 MaxDownloadBytes = 256LL * 1024 * 1024;
 
 /// The body at address: a second attempt only when the first ran out of time. Nothing when the
-/// address is not http, neither attempt was answered in time, the connection failed or the body
-/// is empty or larger than MaxDownloadBytes. The HTTP status is not looked at, and redirects are
-/// not followed: what counts is the signature of what came. For small files: the body is held
-/// in memory.
+/// address is not http, neither attempt was answered in time, the connection failed, the body
+/// is empty or larger than MaxDownloadBytes, or the thread was asked to stop. The HTTP status is
+/// not looked at, and redirects are not followed: what counts is the signature of what came. For
+/// small files: the body is held in memory. Waits in a local event loop: not for a window's
+/// thread.
 std::optional<QByteArray> Fetch(const QString& address, std::chrono::milliseconds limit);
 
 /// As Fetch, but the body goes into the file at path (created or emptied) as it arrives, through

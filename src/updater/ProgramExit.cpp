@@ -1,9 +1,10 @@
 // Waiting for Quillory to end: Windows keeps a running program's file from being replaced.
 #include "updater/ProgramExit.h"
 
+#include "updater/StopRequest.h"
+
 #include <QDeadlineTimer>
-#include <QEventLoop>
-#include <QTimer>
+#include <QThread>
 
 #ifdef Q_OS_WIN
 #include <windows.h>
@@ -11,8 +12,6 @@
 #include <cerrno>
 #include <csignal>
 #endif
-
-using namespace std::chrono_literals;
 
 namespace updater {
 
@@ -38,12 +37,11 @@ bool IsRunning(qint64 process) {
 bool WaitForExit(qint64 process, std::chrono::milliseconds limit) {
     const QDeadlineTimer deadline(limit);
     while (process > 0 && IsRunning(process)) {
-        if (deadline.hasExpired()) {
+        if (deadline.hasExpired() || StopRequested()) {
             return false;
         }
-        QEventLoop loop;
-        QTimer::singleShot(50ms, &loop, &QEventLoop::quit);
-        loop.exec();
+        // The upgrade's own thread: nothing else waits on it.
+        QThread::msleep(50);
     }
     return true;
 }

@@ -6,8 +6,9 @@
 
 namespace updater {
 
-/// True once the process with this id has ended, waiting up to limit while the window paints;
-/// true at once when the id is 0 (nothing to wait for). False when it still runs at the limit.
+/// True once the process with this id has ended, waiting up to limit; true at once when the id
+/// is 0 (nothing to wait for). False when it still runs at the limit or the thread is asked to
+/// stop.
 bool WaitForExit(qint64 process, std::chrono::milliseconds limit);
 
 } // namespace updater

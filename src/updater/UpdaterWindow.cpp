@@ -2,20 +2,15 @@
 #include "updater/UpdaterWindow.h"
 
 #include "release/ExecutableNames.h"
-#include "release/Version.h"
-#include "release/VersionRecord.h"
-#include "updater/AnnouncedVersion.h"
-#include "updater/CopyProgram.h"
-#include "updater/Fetch.h"
-#include "updater/ProgramExit.h"
 #include "updater/ProgramFolder.h"
-#include "updater/SignedDownload.h"
 
+#include <QCloseEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
+#include <QThread>
 #include <QVBoxLayout>
 #include <utility>
 
@@ -28,7 +23,6 @@ namespace {
 const QString Caption = u"软件升级"_s;
 const QString DoneCaption = u"升级成功，重新启动软件"_s;
 const QString DoneMark = u"升级成功"_s;
-const QString StillRunning = u"软件仍在运行，无法替换，请关闭软件后再点击升级"_s;
 
 } // namespace
 
@@ -37,8 +31,9 @@ UpdaterWindow::UpdaterWindow(QString folder, QString acceptedVersion, qint64 qui
     : QWidget(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
       Command1(new QPushButton(Caption, this)), Frame1(new QGroupBox(this)),
-      Label1(new QLabel(u"软件正在升级请稍候..."_s, Frame1)), m_folder(std::move(folder)),
-      m_acceptedVersion(std::move(acceptedVersion)), m_quilloryProcess(quilloryProcess),
+      Label1(new QLabel(u"软件正在升级请稍候..."_s, Frame1)), m_request{std::move(folder),
+                                                                        std::move(acceptedVersion),
+                                                                        quilloryProcess},
       m_showMessage(
           [this](const QString& text) { QMessageBox::information(this, Caption, text); }) {
     setObjectName(u"Form1"_s);
@@ -60,6 +55,13 @@ UpdaterWindow::UpdaterWindow(QString folder, QString acceptedVersion, qint64 qui
     connect(Command1, &QPushButton::clicked, this, &UpdaterWindow::onCommand1Clicked);
 }
 
+UpdaterWindow::~UpdaterWindow() {
+    if (m_upgrade) {
+        m_upgrade->requestInterruption();
+        m_upgrade->wait();
+    }
+}
+
 void UpdaterWindow::setMessageSink(std::function<void(const QString&)> sink) {
     m_showMessage = std::move(sink);
 }
@@ -68,50 +70,49 @@ bool UpdaterWindow::upgraded() const {
     return Command1->text().contains(DoneMark);
 }
 
+void UpdaterWindow::closeEvent(QCloseEvent* event) {
+    if (m_upgrade) {
+        m_closeWhenEnded = true;
+        m_upgrade->requestInterruption();
+        event->ignore();
+        return;
+    }
+    QWidget::closeEvent(event);
+}
+
 void UpdaterWindow::onCommand1Clicked() {
     Command1->setEnabled(false);
     if (upgraded()) {
         // A start that fails is not reported: Parvel ends either way.
-        QProcess::startDetached(InFolder(m_folder, QString::fromUtf16(release::ProgramFileName)),
-                                {}, m_folder);
+        const QString& folder = m_request.folder;
+        QProcess::startDetached(InFolder(folder, QString::fromUtf16(release::ProgramFileName)), {},
+                                folder);
         close();
         return;
     }
     Frame1->show();
-    if (upgrade()) {
+    m_upgrade.reset(QThread::create([this] { m_outcome = Upgrade(m_request); }));
+    connect(m_upgrade.get(), &QThread::finished, this, &UpdaterWindow::onUpgradeEnded);
+    m_upgrade->start();
+}
+
+void UpdaterWindow::onUpgradeEnded() {
+    m_upgrade->wait();
+    m_upgrade.reset();
+    if (m_closeWhenEnded) {
+        close();
+        return;
+    }
+    const bool installed = m_outcome == UpgradeOutcome::Installed;
+    if (const QString message = OutcomeMessage(m_outcome); !message.isEmpty()) {
+        m_showMessage(message);
+    }
+    if (installed) {
         Command1->setText(DoneCaption);
     }
     Command1->setEnabled(true);
     Frame1->hide();
-}
-
-bool UpdaterWindow::upgrade() {
-    // The version comes first: the download is taken only as the version it was signed for. The
-    // version Quillory accepted holds even when the version file now says another: a server
-    // that answered the two programs differently could otherwise install an older release.
-    const QString version =
-        m_acceptedVersion.isEmpty() ? FetchAnnouncedVersion() : m_acceptedVersion;
-    // No upgrade goes back, and nothing is fetched for one that would.
-    const QString recorded = release::ReadRecordedVersion(release::VersionRecordPath(m_folder));
-    if (!release::MayInstall(version, recorded) ||
-        !FetchSignedProgram(version,
-                            InFolder(m_folder, QString::fromUtf16(release::BackupFileName)))) {
-        m_showMessage(u"下载失败"_s);
-        return false;
-    }
-    if (!WaitForExit(m_quilloryProcess, CurrentWaitLimits().programExit)) {
-        m_showMessage(StillRunning);
-        return false;
-    }
-    // The copy fails while the old executable cannot be replaced; the backup stays for the
-    // next click, which downloads again.
-    if (!CopyProgramOver(InFolder(m_folder, QString::fromUtf16(release::BackupFileName)),
-                         InFolder(m_folder, QString::fromUtf16(release::ProgramFileName)))) {
-        return false;
-    }
-    // A record that cannot be written does not undo the upgrade.
-    static_cast<void>(release::WriteVersionRecord(release::VersionRecordPath(m_folder), version));
-    return true;
+    Q_EMIT upgradeEnded(installed);
 }
 
 } // namespace updater

@@ -1,13 +1,17 @@
 // Parvel's one window: its button upgrades Quillory, and after success starts it again.
 #pragma once
 
+#include "updater/Upgrade.h"
+
 #include <QString>
 #include <QWidget>
 #include <functional>
+#include <memory>
 
 class QGroupBox;
 class QLabel;
 class QPushButton;
+class QThread;
 
 namespace updater {
 
@@ -23,6 +27,8 @@ public:
     /// waits for before it replaces the executable; 0 when started by hand.
     explicit UpdaterWindow(QString folder, QString acceptedVersion = {}, qint64 quilloryProcess = 0,
                            QWidget* parent = nullptr);
+    /// Asks a running upgrade to stop and waits for its thread.
+    ~UpdaterWindow() override;
 
     /// Where the messages ("下载失败", or that Quillory did not end) go; a message box unless
     /// replaced.
@@ -35,17 +41,23 @@ public:
     QGroupBox* Frame1;
     QLabel* Label1;
 
+Q_SIGNALS:
+    /// An upgrade started by the button has ended, its message shown.
+    void upgradeEnded(bool installed);
+
+protected:
+    /// Closing during an upgrade stops it first; the window closes once it has ended.
+    void closeEvent(QCloseEvent* event) override;
+
 private:
     void onCommand1Clicked();
-    /// Fetches, checks and installs the new executable and records its version; false when the
-    /// release or download was refused or Quillory did not end (the user has been told), or the
-    /// executable could not be replaced.
-    bool upgrade();
+    void onUpgradeEnded();
 
-    QString m_folder;
-    QString m_acceptedVersion;
-    qint64 m_quilloryProcess;
+    UpgradeRequest m_request;
     std::function<void(const QString&)> m_showMessage;
+    std::unique_ptr<QThread> m_upgrade; ///< the upgrade under way, on a thread of its own
+    UpgradeOutcome m_outcome = UpgradeOutcome::Stopped; ///< written by that thread
+    bool m_closeWhenEnded = false;
 };
 
 } // namespace updater

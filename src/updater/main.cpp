@@ -35,14 +35,15 @@ int main(int argc, char* argv[]) {
     // error, and on success Quillory is started again.
     if (qEnvironmentVariableIsSet("PARVEL_UNATTENDED")) {
         window.setMessageSink([](const QString& text) { QTextStream(stderr) << text << Qt::endl; });
-        QTimer::singleShot(0, &window, [&window] {
-            window.Command1->click();
-            if (window.upgraded()) {
-                window.Command1->click();
-            } else {
-                QApplication::exit(1);
-            }
-        });
+        QObject::connect(&window, &updater::UpdaterWindow::upgradeEnded, &window,
+                         [&window](bool installed) {
+                             if (installed) {
+                                 window.Command1->click();
+                             } else {
+                                 QApplication::exit(1);
+                             }
+                         });
+        QTimer::singleShot(0, window.Command1, &QPushButton::click);
     }
     return QApplication::exec();
 }

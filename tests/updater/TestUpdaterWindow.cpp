@@ -10,6 +10,7 @@
 #include <QGroupBox>
 #include <QProcess>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -42,6 +43,13 @@ private:
         m_window->show();
     }
 
+    /// Clicks the button and waits for the upgrade it starts, on a thread of its own, to end.
+    void upgrade() {
+        QSignalSpy ended(&*m_window, &updater::UpdaterWindow::upgradeEnded);
+        command1()->click();
+        QVERIFY(ended.wait(60'000));
+    }
+
 private Q_SLOTS:
     void initTestCase() { testing::TrustSandboxKey(); }
 
@@ -63,16 +71,13 @@ private Q_SLOTS:
     void goodDownloadIsInstalled() {
         const testing::SandboxServer sandbox(testing::UpgradeSandboxOptions(u"2.36"_s));
         QVERIFY(sandbox.started());
-        // What the window shows while the upgrade runs.
-        bool frameShown = false;
-        bool buttonEnabled = true;
-        QTimer::singleShot(0, this, [&] {
-            frameShown = frame1()->isVisible();
-            buttonEnabled = command1()->isEnabled();
-        });
+        // The click returns at once, the window showing that the upgrade runs.
+        QSignalSpy ended(&*m_window, &updater::UpdaterWindow::upgradeEnded);
         command1()->click();
-        QVERIFY(frameShown);
-        QVERIFY(!buttonEnabled);
+        QVERIFY(frame1()->isVisible());
+        QVERIFY(!command1()->isEnabled());
+        QVERIFY(ended.wait(60'000));
+        QCOMPARE(ended.takeFirst(), QVariantList{true});
         QVERIFY(m_messages.isEmpty());
         QCOMPARE(command1()->text(), u"升级成功，重新启动软件"_s);
         QVERIFY(command1()->isEnabled());
@@ -96,7 +101,7 @@ private Q_SLOTS:
         QFETCH(QString, downloads);
         const testing::SandboxServer sandbox(testing::UpgradeSandboxOptions(u"2.3"_s, downloads));
         QVERIFY(sandbox.started());
-        command1()->click();
+        upgrade();
         QCOMPARE(m_messages, QStringList{u"下载失败"_s});
         QVERIFY(sandbox.requestedAddresses().contains(ProgramAddress));
         QCOMPARE(testing::ReadBytes(file(u"Quillory"_s)), QByteArray("old program"));
@@ -112,13 +117,13 @@ private Q_SLOTS:
         const testing::SandboxServer sandbox(testing::UpgradeSandboxOptions(u"2.3"_s));
         QVERIFY(sandbox.started());
         openWindow(u"2.4"_s);
-        command1()->click();
+        upgrade();
         QCOMPARE(m_messages, QStringList{u"下载失败"_s});
         QCOMPARE(testing::ReadBytes(file(u"Quillory"_s)), QByteArray("old program"));
         QCOMPARE(QDir(m_folder->path()).entryList(QDir::Files), QStringList{u"Quillory"_s});
 
         openWindow(u"2.3"_s);
-        command1()->click();
+        upgrade();
         QVERIFY(m_messages.isEmpty());
         QCOMPARE(testing::ReadBytes(file(u"tb.dat"_s)), QByteArray(9, '\0') + "2.3   ");
     }
@@ -151,7 +156,7 @@ private Q_SLOTS:
         const testing::SandboxServer sandbox(testing::UpgradeSandboxOptions(announced));
         QVERIFY(sandbox.started());
         openWindow(accepted);
-        command1()->click();
+        upgrade();
         QCOMPARE(m_messages, QStringList{u"下载失败"_s});
         QVERIFY(!sandbox.requestedAddresses().contains(ProgramAddress));
         QCOMPARE(testing::ReadBytes(file(u"Quillory"_s)), QByteArray("old program"));
@@ -179,7 +184,7 @@ private Q_SLOTS:
             }
         });
         watch.start(1ms);
-        command1()->click();
+        upgrade();
         watch.stop();
         QCOMPARE(programWhenDownloaded, QByteArray("old program"));
         QCOMPARE(quillory.state(), QProcess::NotRunning);
@@ -196,7 +201,7 @@ private Q_SLOTS:
         QVERIFY(quillory.waitForStarted());
         updater::SetWaitLimits({300ms, 300ms, 0ms});
         openWindow({}, quillory.processId());
-        command1()->click();
+        upgrade();
         quillory.kill();
         QVERIFY(quillory.waitForFinished());
         QCOMPARE(m_messages, QStringList{u"软件仍在运行，无法替换，请关闭软件后再点击升级"_s});
@@ -206,13 +211,35 @@ private Q_SLOTS:
         QVERIFY(command1()->isEnabled());
     }
 
+    // Closing while the upgrade waits for Quillory stops it well before the wait's limit: the
+    // window closes without a message and nothing is replaced.
+    void closingDuringTheUpgradeStopsIt() {
+        const testing::SandboxServer sandbox(testing::UpgradeSandboxOptions(u"2.3"_s));
+        QVERIFY(sandbox.started());
+        QProcess quillory;
+        quillory.start(u"cat"_s, {});
+        QVERIFY(quillory.waitForStarted());
+        updater::SetWaitLimits({300ms, 300ms, 600s});
+        openWindow({}, quillory.processId());
+        command1()->click();
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(file(u"bak"_s)), 60'000);
+        m_window->close();
+        QVERIFY(m_window->isVisible()); // until the upgrade has ended
+        QTRY_VERIFY_WITH_TIMEOUT(!m_window->isVisible(), 60'000);
+        quillory.kill();
+        QVERIFY(quillory.waitForFinished());
+        QVERIFY(m_messages.isEmpty());
+        QCOMPARE(testing::ReadBytes(file(u"Quillory"_s)), QByteArray("old program"));
+        QVERIFY(!QFile::exists(file(u"tb.dat"_s)));
+    }
+
     void secondClickAfterFailedCopyDownloadsAgain() {
         const testing::SandboxServer sandbox(testing::UpgradeSandboxOptions(u"2.3"_s));
         QVERIFY(sandbox.started());
         // Quillory's executable cannot be replaced: its name is taken by a folder in use.
         QVERIFY(QFile::remove(file(u"Quillory"_s)));
         QVERIFY(QDir(m_folder->path()).mkpath(u"Quillory/in use"_s));
-        command1()->click();
+        upgrade();
         QVERIFY(m_messages.isEmpty());
         QCOMPARE(command1()->text(), u"软件升级"_s);
         QVERIFY(command1()->isEnabled());
@@ -220,7 +247,7 @@ private Q_SLOTS:
         QVERIFY(!QFile::exists(file(u"tb.dat"_s)));
 
         QVERIFY(QDir(file(u"Quillory"_s)).removeRecursively());
-        command1()->click();
+        upgrade();
         QCOMPARE(command1()->text(), u"升级成功，重新启动软件"_s);
         QCOMPARE(testing::ReadBytes(file(u"Quillory"_s)), testing::ReadBytes(file(u"bak"_s)));
         QCOMPARE(sandbox.requestedAddresses().count(ProgramAddress), 2);
