@@ -2,7 +2,6 @@
 // files beside it, or a line of the failure list.
 #include "copyrun/CopyRun.h"
 
-#include "app/OptionChecks.h"
 #include "copyrun/DescriptionAdjustments.h"
 #include "copyrun/PaipaiCsv.h"
 #include "copyrun/ProductAssembly.h"
@@ -191,8 +190,7 @@ CopyRunSummary CopyRun(urls::UrlList& list, const CopyRunSettings& settings,
                        app::Frontend& frontend) {
     const app::RunOptions& options = settings.options;
     CopyRunSummary summary;
-    const QString problem =
-        list.count() == 0 ? EmptyListMessage.toString() : app::CsvPathProblem(options.csvPath);
+    const QString problem = StartRefusal(list.count(), options.csvPath);
     if (!problem.isEmpty()) {
         frontend.showMessage(problem);
         summary.notStarted = NotStarted::CsvPath;

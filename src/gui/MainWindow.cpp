@@ -270,7 +270,7 @@ app::RunOptions MainWindow::runOptions() const {
 
 MainWindow::EarlierRunChoice MainWindow::decideOnEarlierRun() {
     const QString uploadFile = copyrun::RunFoldersFor(m_ui.csvPathBox->text()).csvPath;
-    if (!app::CsvPathProblem(m_ui.csvPathBox->text()).isEmpty() || !QFileInfo::exists(uploadFile)) {
+    if (!QFileInfo::exists(uploadFile)) {
         return EarlierRunChoice::StartAfresh;
     }
     if (m_frontend.askOkCancel(u"%1已经存在。\n按“确定”接着上次的复制继续，已复制和已列入失败清单的"
@@ -284,6 +284,13 @@ MainWindow::EarlierRunChoice MainWindow::decideOnEarlierRun() {
 }
 
 void MainWindow::startCopyRun() {
+    // A run refused for its list or its path has nothing to ask about an earlier one.
+    const QString refusal = copyrun::StartRefusal(m_list.count(), m_ui.csvPathBox->text());
+    if (!refusal.isEmpty()) {
+        m_frontend.showMessage(refusal);
+        m_ui.csvPathBox->setFocus();
+        return;
+    }
     const EarlierRunChoice choice = decideOnEarlierRun();
     if (choice == EarlierRunChoice::DoNotStart) {
         return;
@@ -305,9 +312,6 @@ void MainWindow::startCopyRun() {
             m_ui.connectionsBox->setEnabled(true);
             m_ui.stopButton->setEnabled(false);
             m_settingsWindows.showRunEnd(*summary);
-            if (summary->notStarted == copyrun::NotStarted::CsvPath) {
-                m_ui.csvPathBox->setFocus();
-            }
         });
 }
 

@@ -82,7 +82,7 @@ private:
     void setControlsEnabled(const QList<QWidget*>& controls, bool enabled);
     void proposeCsvPath(const QString& path);
     enum class EarlierRunChoice { StartAfresh, Resume, DoNotStart };
-    /// Asks what to do with an upload file an earlier run left.
+    /// Asks what to do with an upload file an earlier run left at the path, which the run takes.
     EarlierRunChoice decideOnEarlierRun();
     app::RunOptions runOptions() const;
 

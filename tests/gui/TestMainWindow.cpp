@@ -391,6 +391,18 @@ private Q_SLOTS:
         QVERIFY(isEnabled(u"Command12"_s));
     }
 
+    // An empty list is refused before anything is asked about an earlier run's upload file.
+    void anEmptyListIsRefusedBeforeTheEarlierRunQuestion() {
+        importProducts(1);
+        testing::click(*m_window, u"Command11"_s);
+        const QString csv = m_work.filePath(u"earlier.csv"_s);
+        QVERIFY(testing::WriteBytes(csv, "an earlier run"));
+        testing::control<QLineEdit>(*m_window, u"Text1"_s)->setText(csv);
+        clickAndAwait(u"Command12"_s);
+        QCOMPARE(answers().messages, QStringList{copyrun::EmptyListMessage.toString()});
+        QCOMPARE(answers().questions, QStringList());
+    }
+
     // The user stops a run after its first product, then goes on with it.
     void stopAndGoOn() {
         const QStringList ids = importProducts(3);
