@@ -13,7 +13,7 @@ struct FileRequest {
     QString suggestedName; ///< the name the dialog starts with
 };
 
-/// The commands that keep the controls which could disturb them out of reach while they run.
+/// The long commands; while one is busy, a front end keeps out of reach what could disturb it.
 enum class Command { Collection, Import, OwnShopQuery, CopyRun };
 
 /// The commands report through this interface and never touch a control themselves.
@@ -37,8 +37,7 @@ public:
     virtual void selectEntry(int index) = 0;
     /// A product the run could not copy, with why in the user's words.
     virtual void reportFailure(const QString& entry, const QString& reason) = 0;
-    /// command starts its work (busy) or has ended it; meanwhile a front end keeps out of reach
-    /// what could disturb it.
+    /// command starts its work (busy) or has ended it.
     virtual void setBusy(Command command, bool busy) = 0;
     virtual void openInBrowser(const QString& address) = 0;
     /// True once the user asked a long command to stop (a stop button, Ctrl+C); the command
