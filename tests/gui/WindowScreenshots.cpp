@@ -11,13 +11,11 @@
 #include "support/WindowDriver.h"
 
 #include <QApplication>
-#include <QComboBox>
 #include <QCommandLineParser>
 #include <QDir>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPainter>
-#include <QPushButton>
 #include <cstdio>
 
 using namespace Qt::StringLiterals;
