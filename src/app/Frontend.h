@@ -13,6 +13,9 @@ struct FileRequest {
     QString suggestedName; ///< the name the dialog starts with
 };
 
+/// The long commands; while one is busy, a front end keeps out of reach what could disturb it.
+enum class Command { Collection, Import, OwnShopQuery, CopyRun };
+
 /// The commands report through this interface and never touch a control themselves.
 class Frontend {
 public:
@@ -34,21 +37,12 @@ public:
     virtual void selectEntry(int index) = 0;
     /// A product the run could not copy, with why in the user's words.
     virtual void reportFailure(const QString& entry, const QString& reason) = 0;
-    /// command is the control's window name, such as "Command12".
-    virtual void setCommandEnabled(const QString& command, bool enabled) = 0;
+    /// command starts its work (busy) or has ended it.
+    virtual void setBusy(Command command, bool busy) = 0;
     virtual void openInBrowser(const QString& address) = 0;
     /// True once the user asked a long command to stop (a stop button, Ctrl+C); the command
     /// stops after the product in hand.
     virtual bool stopRequested() = 0;
 };
-
-/// Enables or disables every control named in controls (texts or UTF-16 literals), as a command
-/// does with the controls that could disturb it while it runs.
-template <typename Controls>
-void SetControlsEnabled(Frontend& frontend, const Controls& controls, bool enabled) {
-    for (const auto& control : controls) {
-        frontend.setCommandEnabled(QStringView(control).toString(), enabled);
-    }
-}
 
 } // namespace app

@@ -84,8 +84,8 @@ void FrontendRelay::reportFailure(const QString& entry, const QString& reason) {
     post([entry, reason](Frontend& target) { target.reportFailure(entry, reason); });
 }
 
-void FrontendRelay::setCommandEnabled(const QString& command, bool enabled) {
-    post([command, enabled](Frontend& target) { target.setCommandEnabled(command, enabled); });
+void FrontendRelay::setBusy(Command command, bool busy) {
+    post([command, busy](Frontend& target) { target.setBusy(command, busy); });
 }
 
 void FrontendRelay::openInBrowser(const QString& address) {

@@ -30,7 +30,7 @@ public:
     QString chooseFile(const FileRequest& request) override;
     void selectEntry(int index) override;
     void reportFailure(const QString& entry, const QString& reason) override;
-    void setCommandEnabled(const QString& command, bool enabled) override;
+    void setBusy(Command command, bool busy) override;
     void openInBrowser(const QString& address) override;
     bool stopRequested() override { return m_stopRequested; }
 

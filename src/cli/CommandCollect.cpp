@@ -14,6 +14,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <optional>
 
 using namespace Qt::StringLiterals;
 
@@ -21,18 +22,18 @@ namespace cli {
 
 namespace {
 
-// The mode box's text for a mode named on the command line; "" for an unknown name.
-QString ModeText(const QString& name) {
+// The mode named on the command line; none for an unknown name.
+std::optional<urls::CollectionMode> ModeNamed(const QString& name) {
     if (name == u"item"_s) {
-        return QString::fromUtf16(urls::ItemModeText);
+        return urls::CollectionMode::Item;
     }
     if (name == u"shop"_s) {
-        return QString::fromUtf16(urls::ShopModeText);
+        return urls::CollectionMode::Shop;
     }
     if (name == u"category"_s) {
-        return QString::fromUtf16(urls::CategoryModeText);
+        return urls::CollectionMode::Category;
     }
-    return {};
+    return std::nullopt;
 }
 
 // Makes the folder of path and tries the file the way the list is written at the end, so that a
@@ -59,18 +60,17 @@ QList<QCommandLineOption> CollectOptions() {
 }
 
 int RunCollect(const QCommandLineParser& parser) {
-    const QString modeText = ModeText(parser.value(u"mode"_s));
+    const std::optional<urls::CollectionMode> mode = ModeNamed(parser.value(u"mode"_s));
     const QString address = parser.value(u"address"_s);
     const QString outFile = parser.value(u"out"_s);
     const QString listFile = parser.value(u"list"_s);
-    if (parser.isSet(u"mode"_s) && modeText.isEmpty()) {
+    if (parser.isSet(u"mode"_s) && !mode) {
         return RefuseCommandLine(CollectCommand, u"--mode takes item, shop or category."_s);
     }
-    if (modeText.isEmpty() || address.isEmpty() || outFile.isEmpty()) {
+    if (!mode || address.isEmpty() || outFile.isEmpty()) {
         return RefuseCommandLine(CollectCommand, u"collect needs --mode, --address and --out."_s);
     }
-    if (urls::CollectionModeOf(modeText) == urls::CollectionMode::Item &&
-        !urls::ItemIdOfJdItemPage(address)) {
+    if (*mode == urls::CollectionMode::Item && !urls::ItemIdOfJdItemPage(address)) {
         return RefuseCommandLine(CollectCommand,
                                  u"--mode item takes a JD item address %1, not %2."_s.arg(
                                      urls::JdItemPageAddress(u"N"_s), address));
@@ -102,7 +102,7 @@ int RunCollect(const QCommandLineParser& parser) {
 
     ConsoleFrontend frontend(Out(), Err());
     const urls::CollectionOutcome outcome =
-        urls::CollectionRun(list, frontend).run(modeText, address, vendor.serverFolder);
+        urls::CollectionRun(list, frontend).run(*mode, address, vendor.serverFolder);
     if (outcome.refusal != urls::CollectionOutcome::Refusal::None) {
         return Failure;
     }

@@ -24,7 +24,7 @@ public:
     QString chooseFile(const app::FileRequest& request) override;
     void selectEntry(int) override {}
     void reportFailure(const QString& entry, const QString& reason) override;
-    void setCommandEnabled(const QString&, bool) override {}
+    void setBusy(app::Command, bool) override {}
     void openInBrowser(const QString& address) override;
     bool stopRequested() override; ///< after Ctrl+C
 

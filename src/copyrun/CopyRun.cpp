@@ -2,7 +2,6 @@
 // files beside it, or a line of the failure list.
 #include "copyrun/CopyRun.h"
 
-#include "app/OptionChecks.h"
 #include "copyrun/DescriptionAdjustments.h"
 #include "copyrun/PaipaiCsv.h"
 #include "copyrun/ProductAssembly.h"
@@ -28,14 +27,6 @@ using namespace Qt::StringLiterals;
 namespace copyrun {
 
 namespace {
-
-// The controls a run disables and hands back at its end. Its own button comes back with them;
-// the own-shop import (Command13) is disabled too but stays so until the own-shop query.
-const QStringList runControls{
-    u"Command2"_s, u"Command3"_s,  u"Command4"_s,  u"Command5"_s,  u"Command6"_s, u"Command7"_s,
-    u"Command9"_s, u"Command10"_s, u"Command11"_s, u"Command14"_s, u"Check1"_s,   u"Check2"_s,
-    u"Check4"_s,   u"Check5"_s,    u"Check6"_s,    u"Check8"_s,    u"Option2"_s,  u"Option3"_s,
-    u"Text13"_s,   u"Text14"_s,    u"Text15"_s};
 
 // A run parameter: the whole answer of a vendor page, untrimmed; "" when it does not answer.
 QString FetchRunParameter(const QString& path) {
@@ -199,12 +190,9 @@ CopyRunSummary CopyRun(urls::UrlList& list, const CopyRunSettings& settings,
                        app::Frontend& frontend) {
     const app::RunOptions& options = settings.options;
     CopyRunSummary summary;
-    frontend.setCommandEnabled(u"Command12"_s, false);
-    const QString problem =
-        list.count() == 0 ? EmptyListMessage.toString() : app::CsvPathProblem(options.csvPath);
+    const QString problem = StartRefusal(list.count(), options.csvPath);
     if (!problem.isEmpty()) {
         frontend.showMessage(problem);
-        frontend.setCommandEnabled(u"Command12"_s, true);
         summary.notStarted = NotStarted::CsvPath;
         return summary;
     }
@@ -212,8 +200,7 @@ CopyRunSummary CopyRun(urls::UrlList& list, const CopyRunSettings& settings,
     if (!QFileInfo::exists(summary.folders.pictureFolder)) {
         QDir().mkpath(summary.folders.pictureFolder);
     }
-    app::SetControlsEnabled(frontend, runControls, false);
-    frontend.setCommandEnabled(u"Command13"_s, false);
+    frontend.setBusy(app::Command::CopyRun, true);
 
     const EarlierRun earlier = settings.resume ? ReadEarlierRun(summary.folders) : EarlierRun();
     RunOutput output(options);
@@ -275,8 +262,7 @@ CopyRunSummary CopyRun(urls::UrlList& list, const CopyRunSettings& settings,
     frontend.setProgressCount(0, 0);
     frontend.setPictureCount(0, 0);
 
-    app::SetControlsEnabled(frontend, runControls, true);
-    frontend.setCommandEnabled(u"Command12"_s, true);
+    frontend.setBusy(app::Command::CopyRun, false);
     if (summary.completed) {
         ShowEnd(summary, frontend);
     } else if (summary.started) {

@@ -6,6 +6,7 @@
 #include "app/RunOptions.h"
 #include "copyrun/ReplacementList.h"
 #include "copyrun/RunFolders.h"
+#include "copyrun/RunStart.h"
 #include "images/WatermarkSettings.h"
 #include "shop/ApiCredentials.h"
 #include "urls/UrlList.h"
@@ -22,9 +23,6 @@ inline constexpr int MaxConnections = 6;
 /// out of reach. One dead product is the product's own fault and fails alone, and a shop may
 /// hold two side by side; so many in a row are the network's.
 inline constexpr int UnansweredProductsToStop = 5;
-
-/// Why a run over an empty list does not start: it would only make an empty upload file.
-inline constexpr QStringView EmptyListMessage = u"网址列表中没有商品，请先添加网址或导入网址";
 
 /// Everything a run reads besides the list: the options as they stand when it starts, the
 /// vendor's parameters, the API key pair and the two settings windows' values.

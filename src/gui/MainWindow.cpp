@@ -5,9 +5,11 @@
 #include "app/OptionChecks.h"
 #include "app/Startup.h"
 #include "copyrun/CopyRun.h"
+#include "gui/BusyControls.h"
 #include "gui/CheckWhileTyping.h"
 #include "gui/LinkLabel.h"
 #include "gui/ListSelectionMirror.h"
+#include "gui/ModeChoices.h"
 #include "gui/SkinnedFrame.h"
 #include "shop/OwnShopChoice.h"
 #include "shop/OwnShopQuery.h"
@@ -34,45 +36,10 @@ using namespace Qt::StringLiterals;
 
 namespace gui {
 
-namespace {
-
-// What start-up must read before these can work: the address box and the add command take the
-// vendor's start address and folder, the links the tutorial's address, the own-shop query the
-// folder, the upgrade check the start page.
-const QStringList startupControls{u"Text2"_s,   u"Command7"_s, u"Command2"_s, u"Command10"_s,
-                                  u"Label10"_s, u"Label13"_s,  u"Label5"_s};
-
-// One command runs at a time, on a copy of the list and of the options: what starts another,
-// changes the list or an option a command reads waits for its end, whatever the command.
-const QStringList commandControls{
-    u"Command2"_s, u"Command3"_s,  u"Command4"_s,  u"Command5"_s,  u"Command6"_s,  u"Command7"_s,
-    u"Command9"_s, u"Command10"_s, u"Command11"_s, u"Command12"_s, u"Command13"_s, u"Command14"_s,
-    u"Check1"_s,   u"Check2"_s,    u"Check4"_s,    u"Check5"_s,    u"Check6"_s,    u"Check8"_s,
-    u"Option2"_s,  u"Option3"_s,   u"Text2"_s,     u"Text13"_s,    u"Text14"_s,    u"Text15"_s,
-    u"Label5"_s,   u"Label10"_s,   u"Label13"_s};
-
-// The prompts the mode box puts into the address box.
-QString ModePrompt(const QString& mode) {
-    if (mode == QStringView(urls::ItemModeText)) {
-        return u"输入商品网址，http://开头"_s;
-    }
-    if (mode == QStringView(urls::ShopModeText)) {
-        return u"输入店铺首页网址"_s;
-    }
-    return u"输入店铺分类网址，http://开头"_s;
-}
-
-} // namespace
-
-MainWindow::MainWindow(QWidget* parent) : QWidget(parent), m_frontend(*this) {
+MainWindow::MainWindow(QWidget* parent) : QWidget(parent), m_frontend(*this, m_ui) {
     setWindowTitle(u"Quillory"_s);
     buildControls();
-    for (QWidget* control : findChildren<QWidget*>()) {
-        if (!control->objectName().isEmpty()) {
-            m_controls.insert(control->objectName(), control);
-        }
-    }
-    MirrorSelection(m_list, List1);
+    MirrorSelection(m_list, m_ui.productList);
     setTabOrder();
     connectCommands();
     connectChecks();
@@ -80,7 +47,7 @@ MainWindow::MainWindow(QWidget* parent) : QWidget(parent), m_frontend(*this) {
 }
 
 void MainWindow::runStartup() {
-    app::SetControlsEnabled(m_frontend, startupControls, false);
+    setControlsEnabled(StartupControls(m_ui), false);
     struct Result {
         vendor::VendorParameters vendor;
         app::StartupOutcome outcome;
@@ -100,44 +67,45 @@ void MainWindow::runStartup() {
         },
         [this, result] {
             m_vendor = result->vendor;
-            app::SetControlsEnabled(m_frontend, startupControls, true);
+            setControlsEnabled(StartupControls(m_ui), true);
             if (result->outcome.handedOver) {
                 m_closeWhenIdle = true;
                 return;
             }
             if (result->outcome.startPage.pairsFound) {
-                Text2->setText(m_vendor.slots.at(vendor::Slot::StartAddress));
+                m_ui.addressBox->setText(m_vendor.slots.at(vendor::Slot::StartAddress));
             }
             setWindowTitle(app::WindowCaption());
         });
 }
 
 void MainWindow::connectCommands() {
-    connect(Combo1, &QComboBox::activated, this, &MainWindow::chooseMode);
-    connect(Command7, &QPushButton::clicked, this, &MainWindow::addAddresses);
-    connect(Command2, &QPushButton::clicked, this, &MainWindow::importUrls);
-    connect(Command3, &QPushButton::clicked, this, &MainWindow::exportUrls);
-    connect(Command9, &QPushButton::clicked, this, &MainWindow::deleteEntries);
-    connect(Command11, &QPushButton::clicked, this, &MainWindow::clearList);
-    connect(Command14, &QPushButton::clicked, this, &MainWindow::chooseCsvPath);
-    connect(Command12, &QPushButton::clicked, this, &MainWindow::startCopyRun);
-    connect(StopButton, &QPushButton::clicked, this, [this] {
+    connect(m_ui.modeBox, &QComboBox::activated, this, &MainWindow::chooseMode);
+    connect(m_ui.addAddressButton, &QPushButton::clicked, this, &MainWindow::addAddresses);
+    connect(m_ui.importButton, &QPushButton::clicked, this, &MainWindow::importUrls);
+    connect(m_ui.exportButton, &QPushButton::clicked, this, &MainWindow::exportUrls);
+    connect(m_ui.deleteButton, &QPushButton::clicked, this, &MainWindow::deleteEntries);
+    connect(m_ui.clearButton, &QPushButton::clicked, this, &MainWindow::clearList);
+    connect(m_ui.csvPathButton, &QPushButton::clicked, this, &MainWindow::chooseCsvPath);
+    connect(m_ui.copyRunButton, &QPushButton::clicked, this, &MainWindow::startCopyRun);
+    connect(m_ui.stopButton, &QPushButton::clicked, this, [this] {
         m_commands.requestStop();
-        StopButton->setEnabled(false);
+        m_ui.stopButton->setEnabled(false);
     });
-    connect(Command10, &QPushButton::clicked, this, &MainWindow::queryOwnShop);
-    connect(Command13, &QPushButton::clicked, this, &MainWindow::chooseCategories);
-    connect(Label10, &LinkLabel::clicked, this, &MainWindow::openTutorial);
-    connect(Label13, &LinkLabel::clicked, this, &MainWindow::openTutorial);
-    connect(Label5, &LinkLabel::clicked, this, &MainWindow::checkUpgrade);
-    connect(Label3, &LinkLabel::clicked, this,
-            [this] { m_frontend.openInBrowser(Label3->text()); });
-    connect(Command5, &QPushButton::clicked, this, &QWidget::close);
-    connect(Command4, &QPushButton::clicked, this,
+    connect(m_ui.ownShopQueryButton, &QPushButton::clicked, this, &MainWindow::queryOwnShop);
+    connect(m_ui.chooseCategoriesButton, &QPushButton::clicked, this,
+            &MainWindow::chooseCategories);
+    connect(m_ui.tutorialLink, &LinkLabel::clicked, this, &MainWindow::openTutorial);
+    connect(m_ui.ownShopTutorialLink, &LinkLabel::clicked, this, &MainWindow::openTutorial);
+    connect(m_ui.upgradeLink, &LinkLabel::clicked, this, &MainWindow::checkUpgrade);
+    connect(m_ui.websiteLink, &LinkLabel::clicked, this,
+            [this] { m_frontend.openInBrowser(m_ui.websiteLink->text()); });
+    connect(m_ui.exitButton, &QPushButton::clicked, this, &QWidget::close);
+    connect(m_ui.replacementsButton, &QPushButton::clicked, this,
             [this] { m_settingsWindows.openReplacementWindow(); });
-    connect(Command6, &QPushButton::clicked, this,
+    connect(m_ui.watermarkButton, &QPushButton::clicked, this,
             [this] { m_settingsWindows.openWatermarkWindow(); });
-    connect(Label11, &LinkLabel::clicked, this,
+    connect(m_ui.websiteCaption, &LinkLabel::clicked, this,
             [this] { m_settingsWindows.openWatermarkWindow(); });
 }
 
@@ -145,10 +113,10 @@ void MainWindow::connectCommands() {
 // it so that the user corrects it.
 void MainWindow::connectChecks() {
     const std::pair<QLineEdit*, QString (*)(const QString&)> checks[] = {
-        {Text13, &app::PricePercentProblem},
-        {Text14, &app::PriceDecimalsProblem},
-        {Text15, &app::StockValueProblem},
-        {Text1, &app::CsvPathProblem},
+        {m_ui.pricePercentBox, &app::PricePercentProblem},
+        {m_ui.priceDecimalsBox, &app::PriceDecimalsProblem},
+        {m_ui.stockValueBox, &app::StockValueProblem},
+        {m_ui.csvPathBox, &app::CsvPathProblem},
     };
     for (const auto& [box, problemOf] : checks) {
         CheckWhileTyping(box, problemOf);
@@ -182,20 +150,29 @@ void MainWindow::runCommand(std::function<void(app::Frontend&, urls::UrlList&)> 
 }
 
 void MainWindow::setCommandsBusy(bool busy) {
-    for (const QString& name : commandControls) {
-        QWidget* control = m_controls.value(name);
+    for (QWidget* control : CommandControls(m_ui)) {
         if (busy) {
-            m_enabledAfterCommand.insert(name, control->isEnabled());
+            m_enabledAfterCommand.insert(control, control->isEnabled());
         }
-        control->setEnabled(!busy && m_enabledAfterCommand.value(name));
+        control->setEnabled(!busy && m_enabledAfterCommand.value(control));
     }
 }
 
-void MainWindow::setControlEnabled(const QString& name, bool enabled) {
-    if (isBusy() && commandControls.contains(name)) {
-        m_enabledAfterCommand.insert(name, enabled);
-    } else if (QWidget* control = m_controls.value(name)) {
-        control->setEnabled(enabled);
+void MainWindow::showBusy(app::Command command, bool busy) {
+    const BusyControls controls = BusyControlsOf(command, m_ui);
+    setControlsEnabled(controls.whileBusy, !busy);
+    if (busy) {
+        setControlsEnabled(controls.afterward, false);
+    }
+}
+
+void MainWindow::setControlsEnabled(const QList<QWidget*>& controls, bool enabled) {
+    for (QWidget* control : controls) {
+        if (isBusy() && m_enabledAfterCommand.contains(control)) {
+            m_enabledAfterCommand.insert(control, enabled);
+        } else {
+            control->setEnabled(enabled);
+        }
     }
 }
 
@@ -214,26 +191,27 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 }
 
 void MainWindow::chooseMode(int index) {
-    Text2->setText(ModePrompt(Combo1->itemText(index)));
+    m_ui.addressBox->setText(ModeChoices[index].prompt.toString());
 }
 
 void MainWindow::proposeCsvPath(const QString& path) {
     if (!path.isEmpty()) {
-        Text1->setText(path);
+        m_ui.csvPathBox->setText(path);
     }
 }
 
 void MainWindow::addAddresses() {
     auto outcome = std::make_shared<urls::CollectionOutcome>();
     runCommand(
-        [outcome, mode = Combo1->currentText(), address = Text2->text(),
+        [outcome, mode = ModeChoices[m_ui.modeBox->currentIndex()].mode,
+         address = m_ui.addressBox->text(),
          serverFolder = m_vendor.serverFolder](app::Frontend& frontend, urls::UrlList& list) {
             urls::CollectionRun run(list, frontend);
             *outcome = run.run(mode, address, serverFolder);
         },
         [this, outcome] {
             if (outcome->refusal == urls::CollectionOutcome::Refusal::NotAnItemAddress) {
-                Text2->setFocus();
+                m_ui.addressBox->setFocus();
             }
             proposeCsvPath(outcome->csvPath);
         });
@@ -243,8 +221,8 @@ void MainWindow::importUrls() {
     auto outcome = std::make_shared<urls::ImportOutcome>();
     // The titles go out a few at a time, as the copy run's pictures do.
     runCommand(
-        [outcome, readAhead = ConnectionsBox->value() > 1](app::Frontend& frontend,
-                                                           urls::UrlList& list) {
+        [outcome, readAhead = m_ui.connectionsBox->value() > 1](app::Frontend& frontend,
+                                                                urls::UrlList& list) {
             *outcome = urls::ImportUrlFile(list, frontend, readAhead);
         },
         [this, outcome] { proposeCsvPath(outcome->csvPath); });
@@ -264,34 +242,35 @@ void MainWindow::clearList() {
 
 void MainWindow::chooseCsvPath() {
     proposeCsvPath(app::CsvPathOfChosenName(m_frontend.chooseFile(
-        {app::FileRequest::Kind::Save, QString(), u"CSV文件(*.csv)"_s, Text1->text()})));
+        {app::FileRequest::Kind::Save, QString(), u"CSV文件(*.csv)"_s, m_ui.csvPathBox->text()})));
 }
 
 app::RunOptions MainWindow::runOptions() const {
     app::RunOptions options;
-    options.adjustPrice = Check1->isChecked();
-    options.pricePercent = Text13->text();
-    options.priceDecimals = Text14->text();
-    options.unifyStock = Check2->isChecked();
-    options.stockValue = Text15->text();
-    options.removeJdLinks = Check8->isChecked();
-    options.skipDescriptionPictures = Check6->isChecked();
-    options.useWatermark = Check4->isChecked();
-    options.useReplacements = Check5->isChecked();
-    options.outputFormat =
-        Option2->isChecked() ? app::OutputFormat::Paipai : app::OutputFormat::TaobaoAssistant;
-    options.csvPath = Text1->text();
-    options.ownShopAddress = Text8->text();
-    options.postageTemplateId = Text9->text();
-    options.shopLocation = Text12->text();
-    options.shopCategoryNames = Text10->text();
-    options.shopCategoryIds = Text11->text();
+    options.adjustPrice = m_ui.adjustPriceCheck->isChecked();
+    options.pricePercent = m_ui.pricePercentBox->text();
+    options.priceDecimals = m_ui.priceDecimalsBox->text();
+    options.unifyStock = m_ui.unifyStockCheck->isChecked();
+    options.stockValue = m_ui.stockValueBox->text();
+    options.removeJdLinks = m_ui.removeJdLinksCheck->isChecked();
+    options.skipDescriptionPictures = m_ui.skipDescriptionPicturesCheck->isChecked();
+    options.useWatermark = m_ui.watermarkCheck->isChecked();
+    options.useReplacements = m_ui.replacementsCheck->isChecked();
+    options.outputFormat = m_ui.paipaiFormatOption->isChecked()
+                               ? app::OutputFormat::Paipai
+                               : app::OutputFormat::TaobaoAssistant;
+    options.csvPath = m_ui.csvPathBox->text();
+    options.ownShopAddress = m_ui.ownShopAddressBox->text();
+    options.postageTemplateId = m_ui.postageTemplateBox->text();
+    options.shopLocation = m_ui.shopLocationBox->text();
+    options.shopCategoryNames = m_ui.categoryNamesBox->text();
+    options.shopCategoryIds = m_ui.categoryIdsBox->text();
     return options;
 }
 
 MainWindow::EarlierRunChoice MainWindow::decideOnEarlierRun() {
-    const QString uploadFile = copyrun::RunFoldersFor(Text1->text()).csvPath;
-    if (!app::CsvPathProblem(Text1->text()).isEmpty() || !QFileInfo::exists(uploadFile)) {
+    const QString uploadFile = copyrun::RunFoldersFor(m_ui.csvPathBox->text()).csvPath;
+    if (!QFileInfo::exists(uploadFile)) {
         return EarlierRunChoice::StartAfresh;
     }
     if (m_frontend.askOkCancel(u"%1已经存在。\n按“确定”接着上次的复制继续，已复制和已列入失败清单的"
@@ -305,6 +284,13 @@ MainWindow::EarlierRunChoice MainWindow::decideOnEarlierRun() {
 }
 
 void MainWindow::startCopyRun() {
+    // A run refused for its list or its path has nothing to ask about an earlier one.
+    const QString refusal = copyrun::StartRefusal(m_list.count(), m_ui.csvPathBox->text());
+    if (!refusal.isEmpty()) {
+        m_frontend.showMessage(refusal);
+        m_ui.csvPathBox->setFocus();
+        return;
+    }
     const EarlierRunChoice choice = decideOnEarlierRun();
     if (choice == EarlierRunChoice::DoNotStart) {
         return;
@@ -314,55 +300,52 @@ void MainWindow::startCopyRun() {
     settings.options = runOptions();
     settings.vendor = m_vendor;
     m_settingsWindows.fillRunSettings(settings);
-    settings.connections = ConnectionsBox->value();
-    StopButton->setEnabled(true);
-    ConnectionsBox->setEnabled(false);
+    settings.connections = m_ui.connectionsBox->value();
+    m_ui.stopButton->setEnabled(true);
+    m_ui.connectionsBox->setEnabled(false);
     auto summary = std::make_shared<copyrun::CopyRunSummary>();
     runCommand(
         [summary, settings](app::Frontend& frontend, urls::UrlList& list) {
             *summary = copyrun::CopyRun(list, settings, frontend);
         },
         [this, summary] {
-            ConnectionsBox->setEnabled(true);
-            StopButton->setEnabled(false);
+            m_ui.connectionsBox->setEnabled(true);
+            m_ui.stopButton->setEnabled(false);
             m_settingsWindows.showRunEnd(*summary);
-            if (summary->notStarted == copyrun::NotStarted::CsvPath) {
-                Text1->setFocus();
-            }
         });
 }
 
 void MainWindow::queryOwnShop() {
     auto outcome = std::make_shared<shop::OwnShopOutcome>();
     runCommand(
-        [outcome, address = Text8->text(),
+        [outcome, address = m_ui.ownShopAddressBox->text(),
          serverFolder = m_vendor.serverFolder](app::Frontend& frontend, urls::UrlList&) {
             *outcome = shop::QueryOwnShop(address, serverFolder, frontend);
         },
         [this, outcome] {
             if (!outcome->ran) {
-                Text8->setFocus();
+                m_ui.ownShopAddressBox->setFocus();
                 return;
             }
             m_shopCategories = outcome->categories;
-            List2->clear();
+            m_ui.shopCategoryList->clear();
             for (const shop::OwnShopCategory& category : m_shopCategories) {
-                List2->addItem(category.line);
+                m_ui.shopCategoryList->addItem(category.line);
             }
             if (!outcome->shopLocation.isEmpty()) {
-                Text12->setText(outcome->shopLocation);
+                m_ui.shopLocationBox->setText(outcome->shopLocation);
             }
         });
 }
 
 void MainWindow::chooseCategories() {
     QList<int> rows;
-    for (const QModelIndex& index : List2->selectionModel()->selectedRows()) {
+    for (const QModelIndex& index : m_ui.shopCategoryList->selectionModel()->selectedRows()) {
         rows.append(index.row());
     }
     const shop::CategoryChoice choice = shop::ChooseCategories(m_shopCategories, rows);
-    Text10->setText(choice.shopCategoryNames);
-    Text11->setText(choice.shopCategoryIds);
+    m_ui.categoryNamesBox->setText(choice.shopCategoryNames);
+    m_ui.categoryIdsBox->setText(choice.shopCategoryIds);
 }
 
 void MainWindow::openTutorial() {

@@ -1,4 +1,4 @@
-// Every control of a window carries its window name, so that the commands and the tests find it.
+// Every control of a window carries its window name, by which the tests find it.
 #pragma once
 
 #include <QString>

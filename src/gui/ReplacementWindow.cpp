@@ -21,7 +21,7 @@ ReplacementWindow::ReplacementWindow(QWidget* parent) : QWidget(parent, Qt::Wind
     setAttribute(Qt::WA_DeleteOnClose);
     buildControls();
     showReplacements(copyrun::LoadReplacementList(web::ProgramFolder()));
-    connect(Command1, &QPushButton::clicked, this, &ReplacementWindow::save);
+    connect(m_ui.saveButton, &QPushButton::clicked, this, &ReplacementWindow::save);
 }
 
 void ReplacementWindow::buildControls() {
@@ -30,12 +30,12 @@ void ReplacementWindow::buildControls() {
     auto* layout = new QVBoxLayout(this);
     auto* pairs = new QGridLayout;
     for (int n = 0; n < 5; ++n) {
-        Text1[n] = Named<QLineEdit>(u"Text1_%1"_s.arg(n));
-        Text2[n] = Named<QLineEdit>(u"Text2_%1"_s.arg(n));
+        m_ui.findBoxes[n] = Named<QLineEdit>(u"Text1_%1"_s.arg(n));
+        m_ui.replacementBoxes[n] = Named<QLineEdit>(u"Text2_%1"_s.arg(n));
         pairs->addWidget(new QLabel(pairNames[n]), n, 0);
-        pairs->addWidget(Text1[n], n, 1);
+        pairs->addWidget(m_ui.findBoxes[n], n, 1);
         pairs->addWidget(new QLabel(u"-->"_s), n, 2);
-        pairs->addWidget(Text2[n], n, 3);
+        pairs->addWidget(m_ui.replacementBoxes[n], n, 3);
     }
     pairs->setColumnStretch(1, 1);
     pairs->setColumnStretch(3, 1);
@@ -47,10 +47,10 @@ void ReplacementWindow::buildControls() {
         label->setStyleSheet(u"color: #1a5fb4;"_s);
         layout->addWidget(label);
     }
-    Command1 = Named<QPushButton>(u"Command1"_s, u"保存"_s);
+    m_ui.saveButton = Named<QPushButton>(u"Command1"_s, u"保存"_s);
     auto* buttonRow = new QHBoxLayout;
     buttonRow->addStretch();
-    buttonRow->addWidget(Command1);
+    buttonRow->addWidget(m_ui.saveButton);
     buttonRow->addStretch();
     layout->addLayout(buttonRow);
     resize(480, sizeHint().height());
@@ -59,15 +59,15 @@ void ReplacementWindow::buildControls() {
 copyrun::ReplacementList ReplacementWindow::replacements() const {
     copyrun::ReplacementList list;
     for (std::size_t n = 0; n < list.pairs.size(); ++n) {
-        list.pairs[n] = {Text1[n]->text(), Text2[n]->text()};
+        list.pairs[n] = {m_ui.findBoxes[n]->text(), m_ui.replacementBoxes[n]->text()};
     }
     return list;
 }
 
 void ReplacementWindow::showReplacements(const copyrun::ReplacementList& list) {
     for (std::size_t n = 0; n < list.pairs.size(); ++n) {
-        Text1[n]->setText(list.pairs[n].find);
-        Text2[n]->setText(list.pairs[n].replacement);
+        m_ui.findBoxes[n]->setText(list.pairs[n].find);
+        m_ui.replacementBoxes[n]->setText(list.pairs[n].replacement);
     }
 }
 

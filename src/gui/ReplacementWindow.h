@@ -23,15 +23,19 @@ public:
     /// The pairs as they stand in the fields, saved or not.
     copyrun::ReplacementList replacements() const;
 
-    // The controls, under their window names (Text1_0 ... Text1_4, Text2_0 ... Text2_4).
-    std::array<QLineEdit*, 5> Text1;
-    std::array<QLineEdit*, 5> Text2;
-    QPushButton* Command1;
-
 private:
+    // Each carries the window name beside it as its object name.
+    struct Controls {
+        std::array<QLineEdit*, 5> findBoxes{};        // Text1_0 … Text1_4
+        std::array<QLineEdit*, 5> replacementBoxes{}; // Text2_0 … Text2_4
+        QPushButton* saveButton = nullptr;            // Command1
+    };
+
     void buildControls();
     void showReplacements(const copyrun::ReplacementList& list);
     void save();
+
+    Controls m_ui;
 };
 
 } // namespace gui

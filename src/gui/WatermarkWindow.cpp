@@ -45,76 +45,79 @@ WatermarkWindow::WatermarkWindow(QWidget* parent)
 
 images::WatermarkSettings WatermarkWindow::settings() const {
     images::WatermarkSettings settings;
-    settings.mode =
-        Option1->isChecked() ? images::WatermarkMode::Text : images::WatermarkMode::Picture;
-    settings.text = Text1->text();
-    settings.fontSize = Text2->text();
-    settings.transparency = Text3->text();
-    settings.red = Text4[0]->text();
-    settings.green = Text4[1]->text();
-    settings.blue = Text4[2]->text();
-    settings.left = Text6->text();
-    settings.top = Text7->text();
-    settings.picturePath = Text8->text();
+    settings.mode = m_ui.textModeOption->isChecked() ? images::WatermarkMode::Text
+                                                     : images::WatermarkMode::Picture;
+    settings.text = m_ui.textBox->text();
+    settings.fontSize = m_ui.fontSizeBox->text();
+    settings.transparency = m_ui.transparencyBox->text();
+    settings.red = m_ui.colourChannelBoxes[0]->text();
+    settings.green = m_ui.colourChannelBoxes[1]->text();
+    settings.blue = m_ui.colourChannelBoxes[2]->text();
+    settings.left = m_ui.leftBox->text();
+    settings.top = m_ui.topBox->text();
+    settings.picturePath = m_ui.picturePathBox->text();
     return settings;
 }
 
 void WatermarkWindow::showSettings(const images::WatermarkSettings& settings) {
-    (settings.mode == images::WatermarkMode::Text ? Option1 : Option2)->setChecked(true);
-    Text1->setText(settings.text);
-    Text2->setText(settings.fontSize);
-    Text3->setText(settings.transparency);
-    Text4[0]->setText(settings.red);
-    Text4[1]->setText(settings.green);
-    Text4[2]->setText(settings.blue);
-    Text6->setText(settings.left);
-    Text7->setText(settings.top);
-    Text8->setText(settings.picturePath);
+    (settings.mode == images::WatermarkMode::Text ? m_ui.textModeOption : m_ui.pictureModeOption)
+        ->setChecked(true);
+    m_ui.textBox->setText(settings.text);
+    m_ui.fontSizeBox->setText(settings.fontSize);
+    m_ui.transparencyBox->setText(settings.transparency);
+    m_ui.colourChannelBoxes[0]->setText(settings.red);
+    m_ui.colourChannelBoxes[1]->setText(settings.green);
+    m_ui.colourChannelBoxes[2]->setText(settings.blue);
+    m_ui.leftBox->setText(settings.left);
+    m_ui.topBox->setText(settings.top);
+    m_ui.picturePathBox->setText(settings.picturePath);
 }
 
 void WatermarkWindow::showCanvas(const QImage& picture) {
     m_canvas = picture;
-    Picture1->setPixmap(QPixmap::fromImage(m_canvas));
+    m_ui.canvas->setPixmap(QPixmap::fromImage(m_canvas));
 }
 
 void WatermarkWindow::showWatermarkPicture(const QImage& picture) {
     m_watermarkPicture = picture;
-    Picture2->setPixmap(QPixmap::fromImage(m_watermarkPicture));
+    m_ui.pictureSample->setPixmap(QPixmap::fromImage(m_watermarkPicture));
 }
 
 void WatermarkWindow::connectCommands() {
-    connect(Option1, &QRadioButton::toggled, this, &WatermarkWindow::showMode);
-    for (QLineEdit* channel : Text4) {
+    connect(m_ui.textModeOption, &QRadioButton::toggled, this, &WatermarkWindow::showMode);
+    for (QLineEdit* channel : m_ui.colourChannelBoxes) {
         connect(channel, &QLineEdit::textChanged, this, &WatermarkWindow::showColour);
     }
-    connect(Command4, &QPushButton::clicked, this, &WatermarkWindow::chooseColour);
-    connect(Command6, &QPushButton::clicked, this, &WatermarkWindow::chooseWatermarkPicture);
-    connect(Command2, &QPushButton::clicked, this, &WatermarkWindow::testWatermark);
-    connect(Command7, &QPushButton::clicked, this,
+    connect(m_ui.chooseColourButton, &QPushButton::clicked, this, &WatermarkWindow::chooseColour);
+    connect(m_ui.choosePictureButton, &QPushButton::clicked, this,
+            &WatermarkWindow::chooseWatermarkPicture);
+    connect(m_ui.testButton, &QPushButton::clicked, this, &WatermarkWindow::testWatermark);
+    connect(m_ui.restoreButton, &QPushButton::clicked, this,
             [this] { showCanvas(images::RestoredSamplePicture()); });
-    connect(Command5, &QPushButton::clicked, this, &WatermarkWindow::save);
+    connect(m_ui.saveButton, &QPushButton::clicked, this, &WatermarkWindow::save);
 }
 
 // A refused number stays as typed, with the focus back in its field; a refused text goes.
 void WatermarkWindow::connectChecks() {
-    connect(Text1, &QLineEdit::textChanged, this, [this](const QString& text) {
+    connect(m_ui.textBox, &QLineEdit::textChanged, this, [this](const QString& text) {
         if (const QString kept = images::WithoutHashes(text); kept != text) {
-            const int cursor = Text1->cursorPosition();
-            Text1->setText(kept); // checked again as it changes
-            Text1->setCursorPosition(cursor - static_cast<int>(text.left(cursor).count(u'#')));
+            const int cursor = m_ui.textBox->cursorPosition();
+            m_ui.textBox->setText(kept); // checked again as it changes
+            m_ui.textBox->setCursorPosition(cursor -
+                                            static_cast<int>(text.left(cursor).count(u'#')));
             return;
         }
         if (const QString problem = images::WatermarkTextProblem(text); !problem.isEmpty()) {
             ShowMessage(this, problem);
-            Text1->clear();
-            Text1->setFocus();
+            m_ui.textBox->clear();
+            m_ui.textBox->setFocus();
         }
     });
     const std::pair<QLineEdit*, QString (*)(const QString&)> checks[] = {
-        {Text2, &images::FontSizeProblem},
-        {Text3, &images::PercentProblem},
-        {Text6, &images::PercentProblem},
-        {Text7, &images::PercentProblem},
+        {m_ui.fontSizeBox, &images::FontSizeProblem},
+        {m_ui.transparencyBox, &images::PercentProblem},
+        {m_ui.leftBox, &images::PercentProblem},
+        {m_ui.topBox, &images::PercentProblem},
     };
     for (const auto& [box, problemOf] : checks) {
         CheckWhileTyping(box, problemOf);
@@ -123,17 +126,19 @@ void WatermarkWindow::connectChecks() {
 
 // Transparency and position serve both modes; the rest belongs to one.
 void WatermarkWindow::showMode() {
-    const bool textMode = Option1->isChecked();
-    for (QWidget* control : std::initializer_list<QWidget*>{Text1, Text2, Command4}) {
+    const bool textMode = m_ui.textModeOption->isChecked();
+    for (QWidget* control :
+         std::initializer_list<QWidget*>{m_ui.textBox, m_ui.fontSizeBox, m_ui.chooseColourButton}) {
         control->setEnabled(textMode);
     }
-    for (QWidget* control : std::initializer_list<QWidget*>{Text8, Command6}) {
+    for (QWidget* control :
+         std::initializer_list<QWidget*>{m_ui.picturePathBox, m_ui.choosePictureButton}) {
         control->setEnabled(!textMode);
     }
 }
 
 void WatermarkWindow::showColour() {
-    Text5->setStyleSheet(
+    m_ui.colourSample->setStyleSheet(
         u"QLineEdit { background: %1; }"_s.arg(images::WatermarkColour(settings()).name()));
 }
 
@@ -142,19 +147,19 @@ void WatermarkWindow::chooseColour() {
     if (!chosen) {
         return;
     }
-    Text4[0]->setText(QString::number(chosen->red()));
-    Text4[1]->setText(QString::number(chosen->green()));
-    Text4[2]->setText(QString::number(chosen->blue()));
+    m_ui.colourChannelBoxes[0]->setText(QString::number(chosen->red()));
+    m_ui.colourChannelBoxes[1]->setText(QString::number(chosen->green()));
+    m_ui.colourChannelBoxes[2]->setText(QString::number(chosen->blue()));
 }
 
 void WatermarkWindow::chooseWatermarkPicture() {
-    const QString chosen = web::TrimBlanks(
-        ChooseFile(this, {app::FileRequest::Kind::Open, QString(),
-                          u"图片文件(*.jpg *.gif *.bmp *.JPG *.GIF *.BMP)"_s, Text8->text()}));
+    const QString chosen = web::TrimBlanks(ChooseFile(
+        this, {app::FileRequest::Kind::Open, QString(),
+               u"图片文件(*.jpg *.gif *.bmp *.JPG *.GIF *.BMP)"_s, m_ui.picturePathBox->text()}));
     if (!images::IsWatermarkPictureChoice(chosen)) {
         return;
     }
-    Text8->setText(chosen);
+    m_ui.picturePathBox->setText(chosen);
     QImage picture = m_watermarkPicture;
     if (images::LoadWatermarkPicture(settings(), picture)) {
         showWatermarkPicture(picture);

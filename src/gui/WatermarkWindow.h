@@ -32,27 +32,29 @@ public:
     /// Puts picture on the canvas, such as the copy run's last marked picture.
     void showCanvas(const QImage& picture);
 
-    // The controls, under their window names (Text4_0 ... Text4_2 are hidden).
-    QGroupBox* Frame1;
-    QRadioButton* Option1;
-    QRadioButton* Option2;
-    QLineEdit* Text1;
-    QLineEdit* Text2;
-    QLineEdit* Text3;
-    std::array<QLineEdit*, 3> Text4;
-    QLineEdit* Text5;
-    QPushButton* Command4;
-    QLineEdit* Text6;
-    QLineEdit* Text7;
-    QLineEdit* Text8;
-    QPushButton* Command6;
-    QLabel* Picture2;
-    QPushButton* Command2;
-    QPushButton* Command7;
-    QPushButton* Command5;
-    QLabel* Picture1;
-
 private:
+    // Each carries the window name beside it as its object name.
+    struct Controls {
+        QGroupBox* settingsFrame = nullptr;             // Frame1
+        QRadioButton* textModeOption = nullptr;         // Option1
+        QRadioButton* pictureModeOption = nullptr;      // Option2
+        QLineEdit* textBox = nullptr;                   // Text1
+        QLineEdit* fontSizeBox = nullptr;               // Text2
+        QLineEdit* transparencyBox = nullptr;           // Text3
+        std::array<QLineEdit*, 3> colourChannelBoxes{}; // Text4_0 … Text4_2, hidden
+        QLineEdit* colourSample = nullptr;              // Text5
+        QPushButton* chooseColourButton = nullptr;      // Command4
+        QLineEdit* leftBox = nullptr;                   // Text6
+        QLineEdit* topBox = nullptr;                    // Text7
+        QLineEdit* picturePathBox = nullptr;            // Text8
+        QPushButton* choosePictureButton = nullptr;     // Command6
+        QLabel* pictureSample = nullptr;                // Picture2
+        QPushButton* testButton = nullptr;              // Command2
+        QPushButton* restoreButton = nullptr;           // Command7
+        QPushButton* saveButton = nullptr;              // Command5
+        QLabel* canvas = nullptr;                       // Picture1
+    };
+
     void buildControls();
     QGroupBox* buildSettingsFrame();
     QWidget* buildCanvas();
@@ -68,6 +70,7 @@ private:
     void testWatermark();
     void save();
 
+    Controls m_ui;
     QImage m_canvas;
     QImage m_watermarkPicture;
 };

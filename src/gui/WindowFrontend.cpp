@@ -24,23 +24,23 @@ void ShowCount(QProgressBar& bar, int done, int total) {
 } // namespace
 
 void WindowFrontend::setProgress(const QString& text) {
-    m_window.Label6->setText(text);
+    m_ui.progressLine->setText(text);
 }
 
 void WindowFrontend::setNote(const QString& text) {
-    m_window.NoteLabel->setText(text);
+    m_ui.noteLine->setText(text);
 }
 
 void WindowFrontend::setCounter(const QString& text) {
-    m_window.Label8->setText(text);
+    m_ui.counterLabel->setText(text);
 }
 
 void WindowFrontend::setProgressCount(int done, int total) {
-    ShowCount(*m_window.ProgressBar, done, total);
+    ShowCount(*m_ui.progressBar, done, total);
 }
 
 void WindowFrontend::setPictureCount(int done, int total) {
-    ShowCount(*m_window.PictureBar, done, total);
+    ShowCount(*m_ui.pictureBar, done, total);
 }
 
 void WindowFrontend::showMessage(const QString& text) {
@@ -59,16 +59,15 @@ QString WindowFrontend::chooseFile(const app::FileRequest& request) {
 
 void WindowFrontend::selectEntry(int index) {
     // The list holds the selection itself; the view only has to show where the run stands.
-    m_window.List1->scrollTo(m_window.urlList().index(index));
+    m_ui.productList->scrollTo(m_window.urlList().index(index));
 }
 
 void WindowFrontend::reportFailure(const QString& entry, const QString& reason) {
-    m_window.NoteLabel->setText(
-        u"商品%1没有下载成功：%2"_s.arg(urls::EntryId(entry).trimmed(), reason));
+    m_ui.noteLine->setText(u"商品%1没有下载成功：%2"_s.arg(urls::EntryId(entry).trimmed(), reason));
 }
 
-void WindowFrontend::setCommandEnabled(const QString& command, bool enabled) {
-    m_window.setControlEnabled(command, enabled);
+void WindowFrontend::setBusy(app::Command command, bool busy) {
+    m_window.showBusy(command, busy);
 }
 
 void WindowFrontend::openInBrowser(const QString& address) {

@@ -7,10 +7,11 @@
 namespace gui {
 
 class MainWindow;
+struct MainWindowControls;
 
 class WindowFrontend : public app::Frontend {
 public:
-    explicit WindowFrontend(MainWindow& window) : m_window(window) {}
+    WindowFrontend(MainWindow& window, const MainWindowControls& ui) : m_window(window), m_ui(ui) {}
 
     void setProgress(const QString& text) override;
     void setNote(const QString& text) override;
@@ -22,7 +23,7 @@ public:
     QString chooseFile(const app::FileRequest& request) override;
     void selectEntry(int index) override;
     void reportFailure(const QString& entry, const QString& reason) override;
-    void setCommandEnabled(const QString& command, bool enabled) override;
+    void setBusy(app::Command command, bool busy) override;
     void openInBrowser(const QString& address) override;
     /// Commands that can be stopped run on the command thread, whose relay answers this.
     bool stopRequested() override { return false; }
@@ -33,6 +34,7 @@ public:
 
 private:
     MainWindow& m_window;
+    const MainWindowControls& m_ui;
     bool m_closing = false;
 };
 

@@ -52,7 +52,7 @@ OwnShopOutcome QueryOwnShop(const QString& address, const QString& serverFolder,
         return outcome;
     }
     outcome.ran = true;
-    app::SetControlsEnabled(frontend, OwnShopBusyCommands, false);
+    frontend.setBusy(app::Command::OwnShopQuery, true);
     const QStringList markers = vendor::FetchShopPageMarkers(serverFolder);
 
     const QString page = FetchWithSecondChance(
@@ -68,7 +68,7 @@ OwnShopOutcome QueryOwnShop(const QString& address, const QString& serverFolder,
     outcome.shopLocation =
         SplitShopLocation(web::DecodeEntities(item::ReadItemField(itemId, u"spdz"_s)));
 
-    app::SetControlsEnabled(frontend, OwnShopBusyCommands, true);
+    frontend.setBusy(app::Command::OwnShopQuery, false);
     return outcome;
 }
 

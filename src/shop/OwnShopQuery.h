@@ -17,9 +17,6 @@ namespace shop {
 /// The longest own-shop address that the query takes.
 inline constexpr int OwnShopAddressLimit = 238;
 
-/// The controls a query disables: "查 询" and "商品导入到选择的类目".
-inline constexpr const char16_t* OwnShopBusyCommands[] = {u"Command10", u"Command13"};
-
 /// The message for an address the query does not take, with three example addresses.
 QString OwnShopAddressMessage();
 
@@ -37,8 +34,8 @@ struct OwnShopOutcome {
 };
 
 /// Reads the categories of the shop at address and the location of one of its items. A refused
-/// address shows OwnShopAddressMessage() through frontend; otherwise the query disables its two
-/// commands, goes on past every failing step, and enables them again.
+/// address shows OwnShopAddressMessage() through frontend; otherwise the query is busy while it
+/// goes on past every failing step.
 OwnShopOutcome QueryOwnShop(const QString& address, const QString& serverFolder,
                             app::Frontend& frontend);
 

@@ -40,27 +40,16 @@ QString FetchListPage(const QString& address) {
 
 } // namespace
 
-CollectionMode CollectionModeOf(const QString& modeText) {
-    if (modeText == QStringView(ItemModeText)) {
-        return CollectionMode::Item;
-    }
-    if (modeText == QStringView(ShopModeText)) {
-        return CollectionMode::Shop;
-    }
-    return CollectionMode::Category;
-}
-
 CollectionRun::CollectionRun(UrlList& list, app::Frontend& frontend)
     : m_list(list), m_frontend(frontend) {}
 
-CollectionOutcome CollectionRun::run(const QString& modeText, const QString& address,
+CollectionOutcome CollectionRun::run(CollectionMode mode, const QString& address,
                                      const QString& serverFolder) {
     m_outcome = {};
-    const CollectionMode mode = CollectionModeOf(modeText);
     if (refuse(mode, address)) {
         return m_outcome;
     }
-    app::SetControlsEnabled(m_frontend, CollectionBusyControls, false);
+    m_frontend.setBusy(app::Command::Collection, true);
     m_parameters = vendor::FetchCollectionParameters(serverFolder);
     m_idSet = u","_s;
     for (const QString& entry : m_list.entries()) {
@@ -95,7 +84,7 @@ CollectionOutcome CollectionRun::run(const QString& modeText, const QString& add
     m_frontend.setProgress(m_outcome.summary);
     m_frontend.setNote(QString());
     m_frontend.setProgressCount(0, 0);
-    app::SetControlsEnabled(m_frontend, CollectionBusyControls, true);
+    m_frontend.setBusy(app::Command::Collection, false);
     return m_outcome;
 }
 

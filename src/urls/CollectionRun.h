@@ -17,15 +17,8 @@ namespace urls {
 
 class UrlList;
 
+/// What an address names: one product, a whole shop or a shop category.
 enum class CollectionMode { Item, Shop, Category };
-
-/// The choices of the mode box.
-inline constexpr char16_t ItemModeText[] = u"单件商品";
-inline constexpr char16_t ShopModeText[] = u"整个店铺";
-inline constexpr char16_t CategoryModeText[] = u"商品分类";
-
-/// "单件商品" is one product, "整个店铺" a whole shop, any other text a category.
-CollectionMode CollectionModeOf(const QString& modeText);
 
 /// A crawl adds entries only while its count, which starts at 1, is below this.
 inline constexpr int CollectionLimit = 2000;
@@ -42,12 +35,6 @@ inline constexpr long long CollectionPageLimit =
 
 /// Where a crawl writes the products over its limit, in the program folder.
 inline constexpr char16_t CollectionOverflowFileName[] = u"超出的网址.txt";
-
-/// The controls a run disables: "导入网址", "导出网址", "添加网址", "删除", "清空", "制作复制数据",
-/// "CSV文件位置" and the address box.
-inline constexpr const char16_t* CollectionBusyControls[] = {
-    u"Command2",  u"Command3",  u"Command7",  u"Command9",
-    u"Command11", u"Command12", u"Command14", u"Text2"};
 
 struct CollectionOutcome {
     enum class Refusal {
@@ -68,16 +55,15 @@ struct CollectionOutcome {
 
 /// One run of the add command. It reports through frontend: the message boxes and vendor pages
 /// of a refused address, the progress line (the summary last), the counter, the 2000 message,
-/// and the controls it disables while it runs.
+/// and that it is busy while it collects.
 class CollectionRun : private ListPageSink {
 public:
     CollectionRun(UrlList& list, app::Frontend& frontend);
 
-    /// Runs the mode that modeText names on address, with the collection parameters of
+    /// Runs mode on address, with the collection parameters of
     /// serverFolder; entries whose id the list already holds, or that the run found before, are
     /// counted as duplicates and not added.
-    CollectionOutcome run(const QString& modeText, const QString& address,
-                          const QString& serverFolder);
+    CollectionOutcome run(CollectionMode mode, const QString& address, const QString& serverFolder);
 
 private:
     bool refuse(CollectionMode mode, const QString& address);

@@ -34,7 +34,7 @@ ImportOutcome ImportUrlFile(UrlList& list, app::Frontend& frontend, bool readAhe
         return outcome;
     }
     outcome.ran = true;
-    app::SetControlsEnabled(frontend, ImportBusyCommands, false);
+    frontend.setBusy(app::Command::Import, true);
 
     const UrlFileValues values = ReadUrlFile(path, ImportLimit);
     outcome.fileRead = values.read;
@@ -76,7 +76,7 @@ ImportOutcome ImportUrlFile(UrlList& list, app::Frontend& frontend, bool readAhe
     frontend.setProgressCount(0, 0);
     frontend.setProgress(u"导入网址完成，共导入%1个"_s.arg(outcome.added));
     outcome.csvPath = app::DefaultCsvName();
-    app::SetControlsEnabled(frontend, ImportBusyCommands, true);
+    frontend.setBusy(app::Command::Import, false);
     return outcome;
 }
 

@@ -14,11 +14,6 @@ class UrlList;
 /// Accepted addresses taken from one file; the rest goes to an overflow file.
 inline constexpr int ImportLimit = 1000;
 
-/// The commands an import disables while it runs: "导入网址", "导出网址", "删除", "清空",
-/// "制作复制数据", "添加网址", "CSV文件位置".
-inline constexpr const char16_t* ImportBusyCommands[] = {
-    u"Command2", u"Command3", u"Command9", u"Command11", u"Command12", u"Command7", u"Command14"};
-
 struct ImportOutcome {
     bool ran = false;      ///< a file name holding "txt" was chosen
     bool fileRead = false; ///< that file could be opened

@@ -55,15 +55,6 @@ class TestCli : public QObject {
                                options);
     }
 
-    QString itemWithNote(const QString& note) const {
-        for (const QJsonValue item : m_sandbox->manifest()[u"items"_s].toArray()) {
-            if (item[u"note"_s].toString() == note) {
-                return item[u"id"_s].toString();
-            }
-        }
-        return {};
-    }
-
     QString item(const QString& shopName, bool copied) const {
         for (const QJsonValue shop : m_sandbox->manifest()[u"shops"_s].toArray()) {
             if (shop[u"name"_s].toString() != shopName) {
@@ -405,7 +396,7 @@ private Q_SLOTS:
     }
 
     void verbose_warnsOfAbandonedFetches_quietWithout() {
-        const QString id = itemWithNote(u"an empty answer"_s);
+        const QString id = m_sandbox->itemWithNote(u"an empty answer"_s)[u"id"_s].toString();
         QVERIFY(!id.isEmpty());
         const QStringList options{u"--urls"_s, urlFile(u"empty.txt"_s, {id}), u"--csv"_s,
                                   m_folder.filePath(u"empty.csv"_s), u"--overwrite"_s};

@@ -132,20 +132,7 @@ bool PropertiesQueryLast(const QStringList& requests, const QString& id) {
     return query < requests.size();
 }
 
-// Every control the run disables comes back, except the own-shop import.
-QMap<QString, bool> ControlsAfterARun() {
-    QMap<QString, bool> controls;
-    for (const QString& name :
-         {u"Command2"_s,  u"Command3"_s, u"Command4"_s,  u"Command5"_s,  u"Command6"_s,
-          u"Command7"_s,  u"Command9"_s, u"Command10"_s, u"Command11"_s, u"Command12"_s,
-          u"Command14"_s, u"Check1"_s,   u"Check2"_s,    u"Check4"_s,    u"Check5"_s,
-          u"Check6"_s,    u"Check8"_s,   u"Option2"_s,   u"Option3"_s,   u"Text13"_s,
-          u"Text14"_s,    u"Text15"_s}) {
-        controls.insert(name, true);
-    }
-    controls.insert(u"Command13"_s, false);
-    return controls;
-}
+const auto busyOnce = testing::RecordingFrontend::BusyOnce(app::Command::CopyRun);
 
 } // namespace
 
@@ -266,15 +253,7 @@ private Q_SLOTS:
         QCOMPARE(TaobaoLines(m_folder.filePath(u"faults.csv"_s)).size(), 3 + summary.copied);
         QCOMPARE(list.selectedRows().size(), items.size());
         QCOMPARE(frontend.selections.size(), items.size());
-        QCOMPARE(frontend.commandEnabled, ControlsAfterARun());
-        // Every control went off for the run; all but the own-shop import came back after it.
-        const QStringList& changes = frontend.commandChanges;
-        QCOMPARE(changes.first(), u"Command12 off"_s);
-        for (const auto& [name, enabledAfter] : ControlsAfterARun().asKeyValueRange()) {
-            const qsizetype off = changes.indexOf(name + u" off"_s);
-            QVERIFY2(off >= 0, qPrintable(name));
-            QCOMPARE(changes.indexOf(name + u" on"_s) > off, enabledAfter);
-        }
+        QCOMPARE(frontend.busyChanges, busyOnce);
     }
 
     void oneFailingEntry_headerAloneAndOneFailureLine_data() {
@@ -555,7 +534,7 @@ private Q_SLOTS:
         QVERIFY(!summary.started);
         QCOMPARE(summary.notStarted, copyrun::NotStarted::CsvPath);
         QCOMPARE(frontend.messages, QStringList{u"文件名要‘.csv’为扩展名"_s});
-        QCOMPARE(frontend.commandEnabled, (QMap<QString, bool>{{u"Command12"_s, true}}));
+        QVERIFY(frontend.busyChanges.isEmpty());
         QVERIFY(!QFileInfo::exists(m_folder.filePath(u"refused"_s)));
     }
 
@@ -577,7 +556,7 @@ private Q_SLOTS:
                      QDir::toNativeSeparators(blocked.fileName()), blocked.errorString())});
         QCOMPARE(m_sandbox->requests().size(), requestsBefore);
         QCOMPARE(testing::ReadBytes(summary.folders.failureList), QByteArray());
-        QCOMPARE(frontend.commandEnabled, ControlsAfterARun());
+        QCOMPARE(frontend.busyChanges, busyOnce);
     }
 
     void writeFailingMidRun_stopsWithAMessage() {
@@ -609,7 +588,7 @@ private Q_SLOTS:
                  QStringList{u"无法写入%1（No space left on device），下载已停止。另有2个商品没有"
                              u"处理，也没能写入未下载成功的商品网址.txt"_s.arg(
                                  QDir::toNativeSeparators(failureList))});
-        QCOMPARE(frontend.commandEnabled, ControlsAfterARun());
+        QCOMPARE(frontend.busyChanges, busyOnce);
     }
 
     // A disk that fills up in the middle of a row: the row goes, the products not handled are
@@ -1043,7 +1022,7 @@ private Q_SLOTS:
             list, SettingsFor(u"empty.csv"_s, app::OutputFormat::TaobaoAssistant), frontend);
         QVERIFY(!summary.started);
         QCOMPARE(frontend.messages, QStringList{copyrun::EmptyListMessage.toString()});
-        QCOMPARE(frontend.commandEnabled, (QMap<QString, bool>{{u"Command12"_s, true}}));
+        QVERIFY(frontend.busyChanges.isEmpty());
         QVERIFY(!QFileInfo::exists(m_folder.filePath(u"empty.csv"_s)));
         QVERIFY(!QFileInfo::exists(m_folder.filePath(u"empty"_s)));
     }

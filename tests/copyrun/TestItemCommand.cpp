@@ -64,15 +64,6 @@ class TestItemCommand : public QObject {
         return run;
     }
 
-    QJsonObject itemWithNote(const QString& note) const {
-        for (const QJsonValue item : m_sandbox->manifest().value(u"items"_s).toArray()) {
-            if (item[u"note"_s].toString() == note) {
-                return item.toObject();
-            }
-        }
-        return {};
-    }
-
     QStringList gatewayRequests(qsizetype from) const {
         QStringList requests;
         for (const QStringList& entry : m_sandbox->requests().mid(from)) {
@@ -91,8 +82,9 @@ private Q_SLOTS:
     void cleanupTestCase() { m_sandbox.reset(); }
 
     void knownFoodItem_printsEveryCell() {
-        const QJsonObject item = itemWithNote(u"food item with production dates, known to the "
-                                              u"gateway"_s);
+        const QJsonObject item =
+            m_sandbox->itemWithNote(u"food item with production dates, known to the "
+                                    u"gateway"_s);
         QVERIFY(!item.isEmpty());
         const qsizetype before = m_sandbox->requests().size();
         const Run run = cli({u"item"_s, item[u"id"_s].toString()});
@@ -142,7 +134,7 @@ private Q_SLOTS:
 
     void itemUnknownToGateway_pageDatesCount() {
         const QJsonObject item =
-            itemWithNote(u"food item unknown to the gateway: the page dates count"_s);
+            m_sandbox->itemWithNote(u"food item unknown to the gateway: the page dates count"_s);
         QVERIFY(!item.isEmpty());
         const Run run = cli({u"item"_s, item[u"id"_s].toString()});
         QCOMPARE(run.exitCode, 0);
@@ -162,7 +154,7 @@ private Q_SLOTS:
     }
 
     void itemThatFails_saysWhy() {
-        const QJsonObject item = itemWithNote(u"an empty answer"_s);
+        const QJsonObject item = m_sandbox->itemWithNote(u"an empty answer"_s);
         QVERIFY(!item.isEmpty());
         const Run run = cli({u"item"_s, item[u"id"_s].toString()});
         QCOMPARE(run.exitCode, 1);
@@ -170,8 +162,9 @@ private Q_SLOTS:
     }
 
     void paipaiFormat_plainMainPictures() {
-        const QJsonObject item = itemWithNote(u"food item with production dates, known to the "
-                                              u"gateway"_s);
+        const QJsonObject item =
+            m_sandbox->itemWithNote(u"food item with production dates, known to the "
+                                    u"gateway"_s);
         const Run run = cli({u"item"_s, item[u"id"_s].toString(), u"--format"_s, u"paipai"_s});
         QCOMPARE(run.exitCode, 0);
         QCOMPARE(run.field(u"picture"_s), QString());
@@ -183,7 +176,8 @@ private Q_SLOTS:
     }
 
     void utf8Page_isReadAgain() {
-        const QJsonObject item = itemWithNote(u"the page in UTF-8: its GBK reading lacks 京东"_s);
+        const QJsonObject item =
+            m_sandbox->itemWithNote(u"the page in UTF-8: its GBK reading lacks 京东"_s);
         QVERIFY(!item.isEmpty());
         const Run run = cli({u"item"_s, item[u"id"_s].toString()});
         QCOMPARE(run.exitCode, 0);
@@ -197,7 +191,7 @@ private Q_SLOTS:
     }
     void itemThatCannotBeCopied_exitsWithOne() {
         QFETCH(QString, note);
-        const QJsonObject item = itemWithNote(note);
+        const QJsonObject item = m_sandbox->itemWithNote(note);
         QVERIFY(!item.isEmpty());
         const Run run = cli({u"item"_s, item[u"id"_s].toString()});
         QCOMPARE(run.exitCode, 1);

@@ -17,16 +17,15 @@
 #include "support/FixedClock.h"
 #include "support/SandboxServer.h"
 #include "support/UploadFileText.h"
+#include "support/WindowDriver.h"
 #include "urls/UrlFile.h"
 #include "web/Network.h"
 #include "web/Paths.h"
 
 #include <QApplication>
-#include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
-#include <QGroupBox>
 #include <QJsonArray>
 #include <QLabel>
 #include <QLineEdit>
@@ -34,7 +33,6 @@
 #include <QListWidget>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QTcpServer>
 #include <QTest>
 #include <QTimer>
@@ -44,10 +42,15 @@ using namespace std::chrono_literals;
 
 namespace {
 
-// The controls a copy run must keep out of the user's reach while it runs.
-const QStringList runBusyControls{u"Command2"_s, u"Command3"_s,  u"Command5"_s,  u"Command7"_s,
-                                  u"Command9"_s, u"Command11"_s, u"Command12"_s, u"Command14"_s,
-                                  u"Check1"_s,   u"Option2"_s,   u"Text13"_s};
+// The controls a copy run must keep out of the user's reach while it runs, and give back at its
+// end.
+const QStringList runBusyControls{
+    u"Command2"_s, u"Command3"_s,  u"Command4"_s,  u"Command5"_s,  u"Command6"_s,  u"Command7"_s,
+    u"Command9"_s, u"Command10"_s, u"Command11"_s, u"Command12"_s, u"Command14"_s, u"Check1"_s,
+    u"Check2"_s,   u"Check4"_s,    u"Check5"_s,    u"Check6"_s,    u"Check8"_s,    u"Option2"_s,
+    u"Option3"_s,  u"Text13"_s,    u"Text14"_s,    u"Text15"_s};
+
+const QString plainShop = u"exactly one list page"_s;
 
 } // namespace
 
@@ -68,52 +71,25 @@ private:
         QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
     }
 
-    // The main window's own control: the settings windows have controls of the same names.
-    template <typename Control> Control* control(const QString& name) {
-        auto* found = qobject_cast<Control*>(m_window->control(name));
-        Q_ASSERT(found != nullptr);
-        return found;
+    bool isEnabled(const QString& name) {
+        return testing::control<QWidget>(*m_window, name)->isEnabled();
     }
-
-    bool isEnabled(const QString& name) { return control<QWidget>(name)->isEnabled(); }
 
     void awaitCommand() { QVERIFY(AwaitCommand(*m_window)); }
 
     // Clicks the main window's control and waits for the command it started, if any.
-    void click(const QString& name) {
-        QTest::mouseClick(control<QWidget>(name), Qt::LeftButton);
+    void clickAndAwait(const QString& name) {
+        testing::click(*m_window, name);
         awaitCommand();
-    }
-
-    QStringList itemIdsOfShop(int count, const QString& note) {
-        const QJsonObject manifest = m_sandbox->manifest();
-        QString shopId;
-        for (const QJsonValue shop : manifest.value(u"shops"_s).toArray()) {
-            if (shop[u"note"_s].toString().startsWith(note)) {
-                shopId = shop[u"shopId"_s].toString();
-            }
-        }
-        QStringList ids;
-        for (const QJsonObject& item : m_sandbox->shopItems(shopId)) {
-            if (ids.size() < count) {
-                ids.append(item.value(u"id"_s).toString());
-            }
-        }
-        return ids;
-    }
-
-    QString shopHome(const QString& note) {
-        for (const QJsonValue shop : m_sandbox->manifest().value(u"shops"_s).toArray()) {
-            if (shop[u"note"_s].toString().startsWith(note)) {
-                return shop[u"home"_s].toString();
-            }
-        }
-        return {};
     }
 
     // Imports count products of the plain shop through "导入网址".
     QStringList importProducts(int count) {
-        const QStringList ids = itemIdsOfShop(count, u"exactly one list page"_s);
+        const QString shopId = m_sandbox->shopWithNote(plainShop)[u"shopId"_s].toString();
+        QStringList ids;
+        for (const QJsonObject& item : m_sandbox->shopItems(shopId).mid(0, count)) {
+            ids.append(item.value(u"id"_s).toString());
+        }
         QStringList lines;
         for (const QString& id : ids) {
             lines.append(urls::UrlFileLine(id));
@@ -123,7 +99,7 @@ private:
             return {};
         }
         answers().fileNames.enqueue(file);
-        click(u"Command2"_s);
+        clickAndAwait(u"Command2"_s);
         return ids;
     }
 
@@ -131,7 +107,7 @@ private:
     // runs then, while the run's first product is in hand or yet to come. Returns once the run
     // has ended.
     QStringList enabledDuringRun(const std::function<void()>& alsoThen = {}) {
-        QTest::mouseClick(control<QPushButton>(u"Command12"_s), Qt::LeftButton);
+        testing::click(*m_window, u"Command12"_s);
         QStringList reachable;
         for (const QString& name : runBusyControls) {
             if (isEnabled(name)) {
@@ -175,18 +151,18 @@ private Q_SLOTS:
 
     void startupReadsTheVendorsParameters() {
         QCOMPARE(m_window->windowTitle(), u"Quilloryv2.2"_s);
-        QCOMPARE(control<QLineEdit>(u"Text2"_s)->text(),
+        QCOMPARE(testing::control<QLineEdit>(*m_window, u"Text2"_s)->text(),
                  m_sandbox->manifest().value(u"sampleItemAddress"_s).toString());
         for (const QString& file : {u"skin.jss"_s, u"sy_pic1.jpg"_s, u"sy_pic2.jpg"_s}) {
             QVERIFY2(QFileInfo(web::ProgramFile(file)).size() > 0, qPrintable(file));
         }
         // The window wears the vendor's skin, stored as it was sent.
         QVERIFY(m_window->windowFlags().testFlag(Qt::FramelessWindowHint));
-        auto* caption = control<gui::JsCaption>(u"JSCAPTION1"_s);
+        auto* caption = testing::control<gui::JsCaption>(*m_window, u"JSCAPTION1"_s);
         QCOMPARE(caption->path(), web::ProgramFile(u"skin.jss"_s));
         QVERIFY(!skin::ReadSkinFile(caption->path()).picture(u"TOPLEFT"_s).isNull());
         for (const QString& border : {u"JSBORDER1"_s, u"JSBORDER2"_s, u"JSBORDER3"_s}) {
-            QCOMPARE(control<gui::JsBorder>(border)->path(), caption->path());
+            QCOMPARE(testing::control<gui::JsBorder>(*m_window, border)->path(), caption->path());
         }
         QVERIFY(isEnabled(u"Command7"_s));
         QVERIFY(!isEnabled(u"Command12"_s));
@@ -225,7 +201,7 @@ private Q_SLOTS:
         QDir().mkpath(m_home.path());
         m_window.reset();
         openWindow();
-        const QString sample = control<QLineEdit>(u"Text2"_s)->text();
+        const QString sample = testing::control<QLineEdit>(*m_window, u"Text2"_s)->text();
 
         bool ticked = false;
         bool addWasEnabled = true;
@@ -241,7 +217,7 @@ private Q_SLOTS:
         QVERIFY(ticked);
         QVERIFY(!addWasEnabled);
         QVERIFY(isEnabled(u"Command7"_s));
-        QCOMPARE(control<QLineEdit>(u"Text2"_s)->text(), sample);
+        QCOMPARE(testing::control<QLineEdit>(*m_window, u"Text2"_s)->text(), sample);
         QCOMPARE(m_window->windowTitle(), u"Quilloryv2.2"_s);
         QVERIFY(!QFile::exists(web::ProgramFile(u"skin.jss"_s)));
     }
@@ -268,7 +244,8 @@ private Q_SLOTS:
         QFETCH(QString, box);
         QFETCH(QString, typed);
         QFETCH(QString, message);
-        VerifyCheckWhileTyping(m_window.get(), control<QLineEdit>(box), typed, message);
+        VerifyCheckWhileTyping(m_window.get(), testing::control<QLineEdit>(*m_window, box), typed,
+                               message);
     }
 
     void modeBoxPutsItsPrompt_data() {
@@ -281,28 +258,28 @@ private Q_SLOTS:
     void modeBoxPutsItsPrompt() {
         QFETCH(int, key);
         QFETCH(QString, prompt);
-        QTest::keyClick(control<QComboBox>(u"Combo1"_s), Qt::Key(key));
-        QCOMPARE(control<QLineEdit>(u"Text2"_s)->text(), prompt);
+        QTest::keyClick(testing::control<QComboBox>(*m_window, u"Combo1"_s), Qt::Key(key));
+        QCOMPARE(testing::control<QLineEdit>(*m_window, u"Text2"_s)->text(), prompt);
     }
 
     void aClickEmptiesTheAddressBoxes() {
         for (const QString& name : {u"Text2"_s, u"Text8"_s}) {
-            auto* box = control<QLineEdit>(name);
+            auto* box = testing::control<QLineEdit>(*m_window, name);
             box->setText(u"http://typed.example/"_s);
-            QTest::mouseClick(box, Qt::LeftButton);
+            testing::click(*m_window, name);
             QVERIFY2(box->text().isEmpty(), qPrintable(name));
         }
     }
 
     void csvPathDialogTakesOnlyCsvNames() {
-        auto* path = control<QLineEdit>(u"Text1"_s);
+        auto* path = testing::control<QLineEdit>(*m_window, u"Text1"_s);
         path->setText(u"kept.csv"_s);
-        control<QPushButton>(u"Command14"_s)->setEnabled(true);
+        testing::control<QPushButton>(*m_window, u"Command14"_s)->setEnabled(true);
         answers().fileNames.append({u"/out/shop.CSV"_s, u"/out/shop.csv"_s});
-        QTest::mouseClick(control<QPushButton>(u"Command14"_s), Qt::LeftButton);
+        testing::click(*m_window, u"Command14"_s);
         QCOMPARE(path->text(), u"kept.csv"_s);
         QCOMPARE(answers().fileRequests.constLast().filter, u"CSV文件(*.csv)"_s);
-        QTest::mouseClick(control<QPushButton>(u"Command14"_s), Qt::LeftButton);
+        testing::click(*m_window, u"Command14"_s);
         QCOMPARE(path->text(), u"/out/shop.csv"_s);
     }
 
@@ -311,53 +288,53 @@ private Q_SLOTS:
         const testing::FixedClock clock(moment);
         const QStringList ids = importProducts(3);
         QCOMPARE(m_window->urlList().count(), 3);
-        QCOMPARE(control<QLabel>(u"Label8"_s)->text(), u"宝贝数:3"_s);
-        QCOMPARE(control<QLineEdit>(u"Text1"_s)->text(),
+        QCOMPARE(testing::control<QLabel>(*m_window, u"Label8"_s)->text(), u"宝贝数:3"_s);
+        QCOMPARE(testing::control<QLineEdit>(*m_window, u"Text1"_s)->text(),
                  app::DefaultCsvName(m_home.path(), moment));
         QVERIFY(isEnabled(u"Command12"_s));
         QVERIFY(isEnabled(u"Command14"_s));
 
         // The user picks the first and the third entry with the control key.
-        auto* view = control<QListView>(u"List1"_s);
+        auto* view = testing::control<QListView>(*m_window, u"List1"_s);
         for (const int row : {0, 2}) {
             const QRect rect = view->visualRect(m_window->urlList().index(row));
             QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::ControlModifier, rect.center());
         }
         QCOMPARE(m_window->urlList().selectedRows(), (QList<int>{0, 2}));
-        QTest::mouseClick(control<QPushButton>(u"Command9"_s), Qt::LeftButton);
+        testing::click(*m_window, u"Command9"_s);
         QCOMPARE(m_window->urlList().count(), 1);
         QVERIFY(m_window->urlList().entry(0).contains(ids.at(1)));
-        QCOMPARE(control<QLabel>(u"Label8"_s)->text(), u"宝贝数:1"_s);
+        QCOMPARE(testing::control<QLabel>(*m_window, u"Label8"_s)->text(), u"宝贝数:1"_s);
 
         const QString exported = m_work.filePath(u"exported.txt"_s);
         answers().fileNames.enqueue(exported);
-        QTest::mouseClick(control<QPushButton>(u"Command3"_s), Qt::LeftButton);
+        testing::click(*m_window, u"Command3"_s);
         QCOMPARE(answers().messages.constLast(), u"导出1条网址完成"_s);
         QCOMPARE(testing::ReadBytes(exported),
                  (urls::UrlFileLine(ids.at(1)) + u"\r\n"_s).toLatin1());
 
-        QTest::mouseClick(control<QPushButton>(u"Command11"_s), Qt::LeftButton);
+        testing::click(*m_window, u"Command11"_s);
         QCOMPARE(m_window->urlList().count(), 0);
-        QCOMPARE(control<QLabel>(u"Label8"_s)->text(), u"宝贝数:0"_s);
+        QCOMPARE(testing::control<QLabel>(*m_window, u"Label8"_s)->text(), u"宝贝数:0"_s);
     }
 
     void collectingAShop() {
-        QTest::keyClick(control<QComboBox>(u"Combo1"_s), Qt::Key_Down);
-        auto* address = control<QLineEdit>(u"Text2"_s);
-        QTest::mouseClick(address, Qt::LeftButton);
-        QTest::keyClicks(address, shopHome(u"exactly one list page"_s));
-        click(u"Command7"_s);
+        testing::chooseEntry(*m_window, u"Combo1"_s, u"整个店铺"_s);
+        testing::click(*m_window, u"Text2"_s);
+        testing::typeText(*m_window, u"Text2"_s,
+                          m_sandbox->shopWithNote(plainShop)[u"home"_s].toString());
+        clickAndAwait(u"Command7"_s);
         QCOMPARE(m_window->urlList().count(), 24);
-        QCOMPARE(control<QLabel>(u"Label6"_s)->text(),
+        QCOMPARE(testing::control<QLabel>(*m_window, u"Label6"_s)->text(),
                  u"网址采集完成，成功采集24条记录，重复记录0条"_s);
-        QVERIFY(control<QLineEdit>(u"Text1"_s)->text().endsWith(u".csv"_s));
+        QVERIFY(testing::control<QLineEdit>(*m_window, u"Text1"_s)->text().endsWith(u".csv"_s));
         QVERIFY(isEnabled(u"Command12"_s));
     }
 
     // The watermark window, open beside the run, has buttons of the same names as the main
     // window's; the run leaves them alone.
     void aCopyRunKeepsTheCommandsOutOfReachWhileItRuns() {
-        QTest::mouseClick(control<QPushButton>(u"Command6"_s), Qt::LeftButton);
+        testing::click(*m_window, u"Command6"_s);
         QWidget* watermarkWindow = nullptr;
         for (QWidget* window : QApplication::topLevelWidgets()) {
             if (window->windowTitle() == u"图片水印设置"_s) {
@@ -368,43 +345,59 @@ private Q_SLOTS:
         importProducts(2);
         const QString csv = m_work.filePath(u"run.csv"_s);
         QFile::remove(csv);
-        control<QLineEdit>(u"Text1"_s)->setText(csv);
+        testing::control<QLineEdit>(*m_window, u"Text1"_s)->setText(csv);
         bool barShown = false;
         int barTotal = 0;
         bool watermarkTestUsable = false;
         onFirstSelection([&] {
-            barShown = control<QProgressBar>(u"ProgressBar"_s)->isVisible();
-            barTotal = control<QProgressBar>(u"ProgressBar"_s)->maximum();
+            barShown = testing::control<QProgressBar>(*m_window, u"ProgressBar"_s)->isVisible();
+            barTotal = testing::control<QProgressBar>(*m_window, u"ProgressBar"_s)->maximum();
         });
         QCOMPARE(enabledDuringRun([&] {
                      watermarkTestUsable =
-                         watermarkWindow->findChild<QWidget*>(u"Command2"_s)->isEnabled();
+                         testing::control(*watermarkWindow, u"Command2"_s)->isEnabled();
                  }),
                  QStringList());
         QVERIFY(watermarkTestUsable);
         QVERIFY(barShown);
         QCOMPARE(barTotal, 2);
-        QVERIFY(!control<QProgressBar>(u"ProgressBar"_s)->isVisible());
+        QVERIFY(!testing::control<QProgressBar>(*m_window, u"ProgressBar"_s)->isVisible());
 
         for (const QString& name : runBusyControls) {
             QVERIFY2(isEnabled(name), qPrintable(name));
         }
         QVERIFY(!isEnabled(u"Command13"_s));
-        QCOMPARE(control<QLabel>(u"Label6"_s)->text(),
+        QCOMPARE(testing::control<QLabel>(*m_window, u"Label6"_s)->text(),
                  u"下载完成,共下载2个，成功下载2个，下载失败0个"_s);
         QCOMPARE(answers().messages.constLast(), u"下载完成。"_s);
         QCOMPARE(m_window->urlList().selectedRows(), (QList<int>{0, 1}));
-        QCOMPARE(control<QListView>(u"List1"_s)->selectionModel()->selectedRows().size(), 2);
+        QCOMPARE(testing::control<QListView>(*m_window, u"List1"_s)
+                     ->selectionModel()
+                     ->selectedRows()
+                     .size(),
+                 2);
         QCOMPARE(UploadText(csv).count(u'\n'), 3 + 2);
     }
 
     void aRefusedUploadNameSendsTheUserToIt() {
         importProducts(1);
-        control<QLineEdit>(u"Text1"_s)->setText(u"shop.CSV"_s);
-        click(u"Command12"_s);
+        testing::control<QLineEdit>(*m_window, u"Text1"_s)->setText(u"shop.CSV"_s);
+        clickAndAwait(u"Command12"_s);
         QCOMPARE(answers().messages.constLast(), u"文件名要‘.csv’为扩展名"_s);
-        QCOMPARE(m_window->focusWidget(), control<QLineEdit>(u"Text1"_s));
+        QCOMPARE(m_window->focusWidget(), testing::control<QLineEdit>(*m_window, u"Text1"_s));
         QVERIFY(isEnabled(u"Command12"_s));
+    }
+
+    // An empty list is refused before anything is asked about an earlier run's upload file.
+    void anEmptyListIsRefusedBeforeTheEarlierRunQuestion() {
+        importProducts(1);
+        testing::click(*m_window, u"Command11"_s);
+        const QString csv = m_work.filePath(u"earlier.csv"_s);
+        QVERIFY(testing::WriteBytes(csv, "an earlier run"));
+        testing::control<QLineEdit>(*m_window, u"Text1"_s)->setText(csv);
+        clickAndAwait(u"Command12"_s);
+        QCOMPARE(answers().messages, QStringList{copyrun::EmptyListMessage.toString()});
+        QCOMPARE(answers().questions, QStringList());
     }
 
     // The user stops a run after its first product, then goes on with it.
@@ -412,19 +405,19 @@ private Q_SLOTS:
         const QStringList ids = importProducts(3);
         const QString csv = m_work.filePath(u"stopped.csv"_s);
         QFile::remove(csv);
-        control<QLineEdit>(u"Text1"_s)->setText(csv);
-        const QStringList reachable = enabledDuringRun(
-            [this] { QTest::mouseClick(control<QPushButton>(u"StopButton"_s), Qt::LeftButton); });
+        testing::control<QLineEdit>(*m_window, u"Text1"_s)->setText(csv);
+        const QStringList reachable =
+            enabledDuringRun([this] { testing::click(*m_window, u"StopButton"_s); });
         QCOMPARE(reachable, QStringList());
         QVERIFY(!isEnabled(u"StopButton"_s));
         QCOMPARE(UploadText(csv).count(u'\n'), 3 + 1);
 
         answers().answers.enqueue(true);
-        click(u"Command12"_s);
+        clickAndAwait(u"Command12"_s);
         QCOMPARE(answers().questions.size(), 1);
         QVERIFY(answers().questions.constFirst().contains(QDir::toNativeSeparators(csv)));
         QCOMPARE(UploadText(csv).count(u'\n'), 3 + 3);
-        QCOMPARE(control<QLabel>(u"Label6"_s)->text(),
+        QCOMPARE(testing::control<QLabel>(*m_window, u"Label6"_s)->text(),
                  u"下载完成,共下载3个，成功下载3个，下载失败0个"_s);
     }
 
@@ -434,7 +427,7 @@ private Q_SLOTS:
         importProducts(3);
         const QString csv = m_work.filePath(u"closed.csv"_s);
         QFile::remove(csv);
-        control<QLineEdit>(u"Text1"_s)->setText(csv);
+        testing::control<QLineEdit>(*m_window, u"Text1"_s)->setText(csv);
         enabledDuringRun([this] {
             m_window->close();
             QVERIFY(m_window->isVisible());
@@ -447,13 +440,13 @@ private Q_SLOTS:
     // the window shows for something else does not hold the run up: the run sends its requests,
     // ends and says so while the box still stands.
     void aCopyRunGoesOnWhileTheWindowShowsABox() {
-        QTest::mouseClick(control<QPushButton>(u"Command4"_s), Qt::LeftButton);
+        testing::click(*m_window, u"Command4"_s);
         auto* replacementWindow = m_window->findChild<gui::ReplacementWindow*>();
         QVERIFY(replacementWindow != nullptr);
         importProducts(6);
         const QString csv = m_work.filePath(u"beside.csv"_s);
         QFile::remove(csv);
-        control<QLineEdit>(u"Text1"_s)->setText(csv);
+        testing::control<QLineEdit>(*m_window, u"Text1"_s)->setText(csv);
         const qsizetype beforeRun = m_sandbox->requests().size();
 
         bool runEndedMeanwhile = false;
@@ -464,16 +457,15 @@ private Q_SLOTS:
                 whenTheBoxWent = m_sandbox->requests().size();
             }
         };
-        QTest::mouseClick(control<QPushButton>(u"Command12"_s), Qt::LeftButton);
+        testing::click(*m_window, u"Command12"_s);
         QStringList reachable;
         for (const QString& name : {u"Label5"_s, u"Command2"_s, u"Command7"_s, u"Command10"_s}) {
-            QTest::mouseClick(control<QWidget>(name), Qt::LeftButton);
+            testing::click(*m_window, name);
             if (isEnabled(name)) {
                 reachable.append(name);
             }
         }
-        QTest::mouseClick(replacementWindow->findChild<QPushButton*>(u"Command1"_s),
-                          Qt::LeftButton);
+        testing::click(*replacementWindow, u"Command1"_s);
         awaitCommand();
         answers().whileShown = nullptr;
 
@@ -489,33 +481,32 @@ private Q_SLOTS:
     void ownShopValuesReachTheUploadFile() {
         const QJsonObject shop =
             m_sandbox->manifest().value(u"ownShops"_s).toArray().at(0).toObject();
-        auto* address = control<QLineEdit>(u"Text8"_s);
-        QTest::mouseClick(address, Qt::LeftButton);
-        QTest::keyClicks(address, shop.value(u"home"_s).toString());
-        click(u"Command10"_s);
+        testing::click(*m_window, u"Text8"_s);
+        testing::typeText(*m_window, u"Text8"_s, shop.value(u"home"_s).toString());
+        clickAndAwait(u"Command10"_s);
 
         const QJsonArray categories = shop.value(u"categories"_s).toArray();
-        auto* list = control<QListWidget>(u"List2"_s);
+        auto* list = testing::control<QListWidget>(*m_window, u"List2"_s);
         QCOMPARE(list->count(), categories.size());
-        QCOMPARE(control<QLineEdit>(u"Text12"_s)->text(),
+        QCOMPARE(testing::control<QLineEdit>(*m_window, u"Text12"_s)->text(),
                  shop.value(u"locationState"_s).toString() + u'/' +
                      shop.value(u"locationCity"_s).toString());
         QVERIFY(isEnabled(u"Command13"_s));
         list->item(0)->setSelected(true);
         list->item(2)->setSelected(true);
-        QTest::mouseClick(control<QPushButton>(u"Command13"_s), Qt::LeftButton);
+        testing::click(*m_window, u"Command13"_s);
         const QString ids = u",%1,%2,"_s.arg(categories.at(0)[u"id"_s].toString(),
                                              categories.at(2)[u"id"_s].toString());
-        QCOMPARE(control<QLineEdit>(u"Text11"_s)->text(), ids);
-        QCOMPARE(control<QLineEdit>(u"Text10"_s)->text(),
+        QCOMPARE(testing::control<QLineEdit>(*m_window, u"Text11"_s)->text(), ids);
+        QCOMPARE(testing::control<QLineEdit>(*m_window, u"Text10"_s)->text(),
                  categories.at(0)[u"line"_s].toString() + u',' +
                      categories.at(2)[u"line"_s].toString() + u',');
 
         importProducts(1);
         const QString csv = m_work.filePath(u"own.csv"_s);
         QFile::remove(csv);
-        control<QLineEdit>(u"Text1"_s)->setText(csv);
-        click(u"Command12"_s);
+        testing::control<QLineEdit>(*m_window, u"Text1"_s)->setText(csv);
+        clickAndAwait(u"Command12"_s);
         const QString upload = UploadText(csv);
         QVERIFY(upload.contains(ids));
         QVERIFY(upload.contains(shop.value(u"locationCity"_s).toString()));
@@ -523,8 +514,8 @@ private Q_SLOTS:
     }
 
     void theLinksOpenTheirPages() {
-        QTest::mouseClick(control<QLabel>(u"Label10"_s), Qt::LeftButton);
-        QTest::mouseClick(control<QLabel>(u"Label13"_s), Qt::LeftButton);
+        testing::click(*m_window, u"Label10"_s);
+        testing::click(*m_window, u"Label13"_s);
         const QString tutorial =
             m_window->vendorParameters().slots.at(vendor::Slot::TutorialAddress);
         QVERIFY(tutorial.startsWith(u"http://"_s));
@@ -532,7 +523,7 @@ private Q_SLOTS:
     }
 
     void exitClosesTheWindow() {
-        QTest::mouseClick(control<QPushButton>(u"Command5"_s), Qt::LeftButton);
+        testing::click(*m_window, u"Command5"_s);
         QVERIFY(!m_window->isVisible());
     }
 
@@ -542,7 +533,7 @@ private Q_SLOTS:
         const QStringList ids = importProducts(copyrun::UnansweredProductsToStop + 2);
         const QString csv = m_work.filePath(u"lost.csv"_s);
         const copyrun::RunFolders folders = copyrun::RunFoldersFor(csv);
-        control<QLineEdit>(u"Text1"_s)->setText(csv);
+        testing::control<QLineEdit>(*m_window, u"Text1"_s)->setText(csv);
         enabledDuringRun([this] {
             const QString address = m_sandbox->proxyAddress();
             m_sandbox.reset();
@@ -558,7 +549,7 @@ private Q_SLOTS:
         QCOMPARE(QFileInfo(folders.failureList).size(), 0);
 
         answers().answers.enqueue(true);
-        click(u"Command12"_s);
+        clickAndAwait(u"Command12"_s);
         QCOMPARE(answers().messages.constLast(), u"下载完成。"_s);
         QCOMPARE(UploadText(csv).count(u'\n'), 3 + ids.size());
         QVERIFY(!QFileInfo::exists(folders.remainingList));

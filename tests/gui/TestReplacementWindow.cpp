@@ -3,6 +3,7 @@
 #include "gui/MainWindow.h"
 #include "gui/ReplacementWindow.h"
 #include "support/Files.h"
+#include "support/WindowDriver.h"
 #include "web/Gbk.h"
 #include "web/Paths.h"
 
@@ -26,7 +27,7 @@ private:
     QString replacementFile() const { return web::ProgramFile(u"re.txt"_s); }
 
     gui::ReplacementWindow* openReplacementWindow() {
-        QTest::mouseClick(m_window->Command4, Qt::LeftButton);
+        testing::click(*m_window, u"Command4"_s);
         return m_window->findChild<gui::ReplacementWindow*>();
     }
 
@@ -37,7 +38,7 @@ private:
     }
 
     static QLineEdit* field(gui::ReplacementWindow* window, const QString& name) {
-        return window->findChild<QLineEdit*>(name);
+        return testing::control<QLineEdit>(*window, name);
     }
 
 private Q_SLOTS:
@@ -78,7 +79,7 @@ private Q_SLOTS:
              {u"替换一"_s, u"替换五"_s, u"-->"_s, u"替换对象是：商品标题和商品描述内容"_s}) {
             QVERIFY2(labels.contains(text), qPrintable(text));
         }
-        QCOMPARE(window->findChild<QPushButton*>(u"Command1"_s)->text(), u"保存"_s);
+        QCOMPARE(testing::control<QPushButton>(*window, u"Command1"_s)->text(), u"保存"_s);
         // A second press shows the same window.
         QCOMPARE(openReplacementWindow(), window);
         QCOMPARE(m_window->findChildren<gui::ReplacementWindow*>().size(), 1);
@@ -110,7 +111,7 @@ private Q_SLOTS:
         gui::ReplacementWindow* window = openReplacementWindow();
         field(window, u"Text1_3"_s)->insert(find); // pasted: a typed tab would move on
         field(window, u"Text2_3"_s)->insert(replacement);
-        QTest::mouseClick(window->findChild<QPushButton*>(u"Command1"_s), Qt::LeftButton);
+        testing::click(*window, u"Command1"_s);
         QCOMPARE(answers().messages, QStringList{u"保存完成！"_s});
         QCOMPARE(testing::ReadBytes(replacementFile()),
                  web::ToGbk(u"^^^^^^"_s + find + u'^' + replacement + u"^^^"_s) + "\r\n");
@@ -133,7 +134,7 @@ private Q_SLOTS:
 
     void exitClosesTheWindow() {
         QPointer<gui::ReplacementWindow> window = openReplacementWindow();
-        QTest::mouseClick(m_window->Command5, Qt::LeftButton);
+        testing::click(*m_window, u"Command5"_s);
         QVERIFY(!m_window->isVisible());
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(window.isNull());

@@ -14,18 +14,16 @@
 #include "support/Files.h"
 #include "support/SandboxServer.h"
 #include "support/UploadFileText.h"
+#include "support/WindowDriver.h"
 #include "urls/UrlFile.h"
 #include "web/Gbk.h"
 #include "web/Network.h"
 #include "web/Paths.h"
 
-#include <QCheckBox>
 #include <QGroupBox>
-#include <QJsonArray>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
-#include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -79,7 +77,7 @@ private:
     QString settingsFile() const { return web::ProgramFile(u"setsy.txt"_s); }
 
     gui::WatermarkWindow* openWatermarkWindow() {
-        QTest::mouseClick(m_window->Command6, Qt::LeftButton);
+        testing::click(*m_window, u"Command6"_s);
         return m_window->findChild<gui::WatermarkWindow*>();
     }
 
@@ -89,24 +87,18 @@ private:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
-    template <typename Control> static Control* control(QWidget* window, const QString& name) {
-        auto* found = window->findChild<Control*>(name);
-        Q_ASSERT(found != nullptr);
-        return found;
-    }
-
     static QImage shownCanvas(gui::WatermarkWindow* window) {
-        return Rgb32(control<QLabel>(window, u"Picture1"_s)->pixmap().toImage());
+        return Rgb32(testing::control<QLabel>(*window, u"Picture1"_s)->pixmap().toImage());
     }
 
     // A click on the button's circle: the button is wider than its text.
     static void choose(QWidget* window, const QString& name) {
-        auto* button = control<QRadioButton>(window, name);
+        auto* button = testing::control<QRadioButton>(*window, name);
         QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(6, button->height() / 2));
     }
 
     static void retype(QWidget* window, const QString& name, const QString& text) {
-        auto* box = control<QLineEdit>(window, name);
+        auto* box = testing::control<QLineEdit>(*window, name);
         box->selectAll();
         box->insert(text);
     }
@@ -143,24 +135,25 @@ private Q_SLOTS:
         QVERIFY(window != nullptr);
         QVERIFY(window->isVisible());
         QCOMPARE(window->windowTitle(), u"图片水印设置"_s);
-        QCOMPARE(control<QGroupBox>(window, u"Frame1"_s)->title(), u"文字水印设置"_s);
-        QVERIFY(control<QRadioButton>(window, u"Option1"_s)->isChecked());
+        QCOMPARE(testing::control<QGroupBox>(*window, u"Frame1"_s)->title(), u"文字水印设置"_s);
+        QVERIFY(testing::control<QRadioButton>(*window, u"Option1"_s)->isChecked());
         const std::pair<QString, QString> defaults[] = {
             {u"Text1"_s, u"Merivo"_s}, {u"Text2"_s, u"16"_s},  {u"Text3"_s, u"30"_s},
             {u"Text4_0"_s, u"255"_s},  {u"Text4_1"_s, u"0"_s}, {u"Text4_2"_s, u"0"_s},
             {u"Text6"_s, u"50"_s},     {u"Text7"_s, u"50"_s},  {u"Text8"_s, QString()}};
         for (const auto& [name, text] : defaults) {
-            QCOMPARE(control<QLineEdit>(window, name)->text(), text);
+            QCOMPARE(testing::control<QLineEdit>(*window, name)->text(), text);
         }
         for (const QString& name : {u"Text4_0"_s, u"Text4_1"_s, u"Text4_2"_s}) {
-            QVERIFY(control<QLineEdit>(window, name)->isHidden());
+            QVERIFY(testing::control<QLineEdit>(*window, name)->isHidden());
         }
-        QVERIFY(control<QLineEdit>(window, u"Text5"_s)->styleSheet().contains(u"#ff0000"_s));
+        QVERIFY(
+            testing::control<QLineEdit>(*window, u"Text5"_s)->styleSheet().contains(u"#ff0000"_s));
         QCOMPARE(shownCanvas(window), Rgb32(images::SampleProductPicture()));
-        QCOMPARE(Rgb32(control<QLabel>(window, u"Picture2"_s)->pixmap().toImage()),
+        QCOMPARE(Rgb32(testing::control<QLabel>(*window, u"Picture2"_s)->pixmap().toImage()),
                  Rgb32(images::SampleWatermarkPicture()));
         closeWindow(window);
-        QTest::mouseClick(m_window->Label11, Qt::LeftButton);
+        testing::click(*m_window, u"Label11"_s);
         QCOMPARE(m_window->findChildren<gui::WatermarkWindow*>().size(), 1);
         QVERIFY(m_window->findChild<gui::WatermarkWindow*>()->isVisible());
     }
@@ -173,7 +166,7 @@ private Q_SLOTS:
         const auto enabled = [window](const QStringList& names) {
             QStringList found;
             for (const QString& name : names) {
-                if (control<QWidget>(window, name)->isEnabled()) {
+                if (testing::control<QWidget>(*window, name)->isEnabled()) {
                     found.append(name);
                 }
             }
@@ -208,12 +201,12 @@ private Q_SLOTS:
         QFETCH(QString, typed);
         QFETCH(QString, message);
         gui::WatermarkWindow* window = openWatermarkWindow();
-        VerifyCheckWhileTyping(window, control<QLineEdit>(window, box), typed, message);
+        VerifyCheckWhileTyping(window, testing::control<QLineEdit>(*window, box), typed, message);
     }
 
     // Deleting the old value to type a new one shows the message once.
     void emptyingANumberShowsTheMessageOnce() {
-        auto* field = control<QLineEdit>(openWatermarkWindow(), u"Text3"_s);
+        auto* field = testing::control<QLineEdit>(*openWatermarkWindow(), u"Text3"_s);
         field->selectAll();
         QTest::keyClick(field, Qt::Key_Backspace);
         QTest::keyClicks(field, u"45"_s);
@@ -223,7 +216,7 @@ private Q_SLOTS:
 
     void aHashGoesAtOnceAndALongTextEmptiesTheField() {
         gui::WatermarkWindow* window = openWatermarkWindow();
-        auto* text = control<QLineEdit>(window, u"Text1"_s);
+        auto* text = testing::control<QLineEdit>(*window, u"Text1"_s);
         text->clear();
         QTest::keyClicks(text, u"ab#c"_s);
         QCOMPARE(text->text(), u"abc"_s);
@@ -241,18 +234,20 @@ private Q_SLOTS:
     void colourDialogSetsTheColour() {
         gui::WatermarkWindow* window = openWatermarkWindow();
         answers().colours.enqueue(QColor(0, 128, 255));
-        QTest::mouseClick(control<QPushButton>(window, u"Command4"_s), Qt::LeftButton);
+        testing::click(*window, u"Command4"_s);
         QCOMPARE(answers().colourRequests, QList<QColor>{QColor(255, 0, 0)});
         QCOMPARE(window->settings().red, u"0"_s);
         QCOMPARE(window->settings().green, u"128"_s);
         QCOMPARE(window->settings().blue, u"255"_s);
-        QVERIFY(control<QLineEdit>(window, u"Text5"_s)->styleSheet().contains(u"#0080ff"_s));
+        QVERIFY(
+            testing::control<QLineEdit>(*window, u"Text5"_s)->styleSheet().contains(u"#0080ff"_s));
 
         // Cancelled: the colour stays.
-        QTest::mouseClick(control<QPushButton>(window, u"Command4"_s), Qt::LeftButton);
+        testing::click(*window, u"Command4"_s);
         QCOMPARE(answers().colourRequests.size(), 2);
         QCOMPARE(window->settings().green, u"128"_s);
-        QVERIFY(control<QLineEdit>(window, u"Text5"_s)->styleSheet().contains(u"#0080ff"_s));
+        QVERIFY(
+            testing::control<QLineEdit>(*window, u"Text5"_s)->styleSheet().contains(u"#0080ff"_s));
     }
 
     void watermarkPictureDialog() {
@@ -264,27 +259,27 @@ private Q_SLOTS:
         choose(window, u"Option2"_s);
         answers().fileNames.append({m_work.filePath(u"mark.png"_s), u"  "_s + markFile + u" "_s});
 
-        QTest::mouseClick(control<QPushButton>(window, u"Command6"_s), Qt::LeftButton);
-        QCOMPARE(control<QLineEdit>(window, u"Text8"_s)->text(), QString());
+        testing::click(*window, u"Command6"_s);
+        QCOMPARE(testing::control<QLineEdit>(*window, u"Text8"_s)->text(), QString());
         QCOMPARE(answers().fileRequests.constLast().kind, app::FileRequest::Kind::Open);
         QVERIFY(
             answers().fileRequests.constLast().filter.startsWith(u"图片文件(*.jpg *.gif *.bmp"_s));
 
-        QTest::mouseClick(control<QPushButton>(window, u"Command6"_s), Qt::LeftButton);
-        QCOMPARE(control<QLineEdit>(window, u"Text8"_s)->text(), markFile);
+        testing::click(*window, u"Command6"_s);
+        QCOMPARE(testing::control<QLineEdit>(*window, u"Text8"_s)->text(), markFile);
         QCOMPARE(Rgb32(window->watermarkPicture()), mark);
-        QCOMPARE(Rgb32(control<QLabel>(window, u"Picture2"_s)->pixmap().toImage()), mark);
+        QCOMPARE(Rgb32(testing::control<QLabel>(*window, u"Picture2"_s)->pixmap().toImage()), mark);
     }
 
     // The test button stamps the mark at its place; every press stamps again.
     void testStampsTheSample() {
         gui::WatermarkWindow* window = openWatermarkWindow();
         answers().colours.enqueue(QColor(0, 0, 255));
-        QTest::mouseClick(control<QPushButton>(window, u"Command4"_s), Qt::LeftButton);
+        testing::click(*window, u"Command4"_s);
         retype(window, u"Text6"_s, u"1"_s);
         retype(window, u"Text7"_s, u"100"_s);
         const QImage sample = Rgb32(images::SampleProductPicture());
-        QTest::mouseClick(control<QPushButton>(window, u"Command2"_s), Qt::LeftButton);
+        testing::click(*window, u"Command2"_s);
         const QImage once = TextStamped(sample, window->settings(), 1, 100);
         QVERIFY(once != sample);
         QCOMPARE(shownCanvas(window), once);
@@ -293,8 +288,8 @@ private Q_SLOTS:
         choose(window, u"Option2"_s);
         retype(window, u"Text6"_s, u"50"_s);
         retype(window, u"Text7"_s, u"50"_s);
-        QTest::mouseClick(control<QPushButton>(window, u"Command2"_s), Qt::LeftButton);
-        QTest::mouseClick(control<QPushButton>(window, u"Command2"_s), Qt::LeftButton);
+        testing::click(*window, u"Command2"_s);
+        testing::click(*window, u"Command2"_s);
         const QImage mark = Rgb32(images::SampleWatermarkPicture());
         const QPoint origin = MarkOrigin(sample.size(), mark.size(), 50, 50);
         const QImage canvas = shownCanvas(window);
@@ -315,15 +310,15 @@ private Q_SLOTS:
 
     void restoreLoadsTheDownloadedSample() {
         gui::WatermarkWindow* window = openWatermarkWindow();
-        QTest::mouseClick(control<QPushButton>(window, u"Command2"_s), Qt::LeftButton);
+        testing::click(*window, u"Command2"_s);
         QVERIFY(shownCanvas(window) != Rgb32(images::SampleProductPicture()));
-        QTest::mouseClick(control<QPushButton>(window, u"Command7"_s), Qt::LeftButton);
+        testing::click(*window, u"Command7"_s);
         QCOMPARE(shownCanvas(window), Rgb32(images::SampleProductPicture()));
 
         QImage downloaded(120, 90, QImage::Format_RGB32);
         downloaded.fill(QColor(90, 90, 90));
         QVERIFY(downloaded.save(web::ProgramFile(u"sy_pic1.jpg"_s), "JPG"));
-        QTest::mouseClick(control<QPushButton>(window, u"Command7"_s), Qt::LeftButton);
+        testing::click(*window, u"Command7"_s);
         QCOMPARE(shownCanvas(window),
                  Rgb32(images::LoadPicture(web::ProgramFile(u"sy_pic1.jpg"_s))));
     }
@@ -336,23 +331,22 @@ private Q_SLOTS:
         choose(window, u"Option2"_s);
         retype(window, u"Text8"_s, u"/pics/a,b#1.jpg"_s);
         answers().messages.clear();
-        QTest::mouseClick(control<QPushButton>(window, u"Command5"_s), Qt::LeftButton);
+        testing::click(*window, u"Command5"_s);
         QCOMPARE(answers().messages, QStringList{u"保存完成"_s});
         QCOMPARE(testing::ReadBytes(settingsFile()),
                  web::ToGbk(u"图片水印#a,bc#16#45#255#0#0#50#50#/pics/a,b1.jpg"_s) + "\r\n");
 
         closeWindow(window);
         window = openWatermarkWindow();
-        QVERIFY(control<QRadioButton>(window, u"Option2"_s)->isChecked());
-        QCOMPARE(control<QLineEdit>(window, u"Text1"_s)->text(), u"a,bc"_s);
-        QCOMPARE(control<QLineEdit>(window, u"Text3"_s)->text(), u"45"_s);
-        QCOMPARE(control<QLineEdit>(window, u"Text8"_s)->text(), u"/pics/a,b1.jpg"_s);
-        QVERIFY(control<QLineEdit>(window, u"Text8"_s)->isEnabled());
+        QVERIFY(testing::control<QRadioButton>(*window, u"Option2"_s)->isChecked());
+        QCOMPARE(testing::control<QLineEdit>(*window, u"Text1"_s)->text(), u"a,bc"_s);
+        QCOMPARE(testing::control<QLineEdit>(*window, u"Text3"_s)->text(), u"45"_s);
+        QCOMPARE(testing::control<QLineEdit>(*window, u"Text8"_s)->text(), u"/pics/a,b1.jpg"_s);
+        QVERIFY(testing::control<QLineEdit>(*window, u"Text8"_s)->isEnabled());
     }
 
     void savingTheDefaults() {
-        QTest::mouseClick(control<QPushButton>(openWatermarkWindow(), u"Command5"_s),
-                          Qt::LeftButton);
+        testing::click(*openWatermarkWindow(), u"Command5"_s);
         QCOMPARE(testing::ReadBytes(settingsFile()),
                  web::ToGbk(u"文字水印#Merivo#16#30#255#0#0#50#50#"_s) + "\r\n");
     }
@@ -385,13 +379,14 @@ private Q_SLOTS:
         QFETCH(QStringList, messages);
         QVERIFY(writeSettingsLine(line));
         gui::WatermarkWindow* window = openWatermarkWindow();
-        QCOMPARE(control<QRadioButton>(window, u"Option1"_s)->isChecked(), textMode);
-        QCOMPARE(control<QWidget>(window, u"Command6"_s)->isEnabled(), !textMode);
-        QCOMPARE(control<QLineEdit>(window, u"Text3"_s)->text(), transparency);
-        QCOMPARE(control<QLineEdit>(window, u"Text6"_s)->text(), left);
-        QCOMPARE(control<QLineEdit>(window, u"Text7"_s)->text(), top);
+        QCOMPARE(testing::control<QRadioButton>(*window, u"Option1"_s)->isChecked(), textMode);
+        QCOMPARE(testing::control<QWidget>(*window, u"Command6"_s)->isEnabled(), !textMode);
+        QCOMPARE(testing::control<QLineEdit>(*window, u"Text3"_s)->text(), transparency);
+        QCOMPARE(testing::control<QLineEdit>(*window, u"Text6"_s)->text(), left);
+        QCOMPARE(testing::control<QLineEdit>(*window, u"Text7"_s)->text(), top);
         QCOMPARE(window->settings().blue, u"3"_s);
-        QVERIFY(control<QLineEdit>(window, u"Text5"_s)->styleSheet().contains(u"#010203"_s));
+        QVERIFY(
+            testing::control<QLineEdit>(*window, u"Text5"_s)->styleSheet().contains(u"#010203"_s));
         QCOMPARE(answers().messages, messages);
     }
 
@@ -399,7 +394,7 @@ private Q_SLOTS:
         QVERIFY(writeSettingsLine(u"文字水印#"_s + QString(21, u'字') + u"#16#30#1#2#3#50#50#"_s));
         gui::WatermarkWindow* window = openWatermarkWindow();
         QCOMPARE(answers().messages, QStringList{u"水印文字请在20个以内"_s});
-        QCOMPARE(control<QLineEdit>(window, u"Text1"_s)->text(), QString());
+        QCOMPARE(testing::control<QLineEdit>(*window, u"Text1"_s)->text(), QString());
     }
 
     // A saved picture path loads its picture; a path gone missing falls back to the downloaded
@@ -411,8 +406,8 @@ private Q_SLOTS:
         QVERIFY(mark.save(markFile, "BMP"));
         QVERIFY(writeSettingsLine(u"图片水印#M#16#30#0#0#0#50#50#"_s + markFile));
         gui::WatermarkWindow* window = openWatermarkWindow();
-        QCOMPARE(control<QLineEdit>(window, u"Text8"_s)->text(), markFile);
-        QCOMPARE(Rgb32(control<QLabel>(window, u"Picture2"_s)->pixmap().toImage()), mark);
+        QCOMPARE(testing::control<QLineEdit>(*window, u"Text8"_s)->text(), markFile);
+        QCOMPARE(Rgb32(testing::control<QLabel>(*window, u"Picture2"_s)->pixmap().toImage()), mark);
         closeWindow(window);
 
         QImage downloaded(16, 16, QImage::Format_RGB32);
@@ -431,35 +426,31 @@ private Q_SLOTS:
         QVERIFY(sandbox->started());
         m_window->runStartup();
         QVERIFY(AwaitCommand(*m_window));
-        QString shopId;
-        for (const QJsonValue shop : sandbox->manifest().value(u"shops"_s).toArray()) {
-            if (shop[u"note"_s].toString().startsWith(u"exactly one list page"_s)) {
-                shopId = shop[u"shopId"_s].toString();
-            }
-        }
+        const QString shopId =
+            sandbox->shopWithNote(u"exactly one list page"_s)[u"shopId"_s].toString();
         const QString id = sandbox->shopItems(shopId).constFirst().value(u"id"_s).toString();
         const QString urlFile = m_work.filePath(u"one.txt"_s);
         QVERIFY(urls::WriteUrlFile(urlFile, {urls::UrlFileLine(id)}));
         answers().fileNames.enqueue(urlFile);
-        QTest::mouseClick(m_window->Command2, Qt::LeftButton);
+        testing::click(*m_window, u"Command2"_s);
         QVERIFY(AwaitCommand(*m_window));
         QCOMPARE(m_window->urlList().count(), 1);
 
-        QTest::mouseClick(m_window->Command4, Qt::LeftButton);
+        testing::click(*m_window, u"Command4"_s);
         auto* replacements = m_window->findChild<gui::ReplacementWindow*>();
-        replacements->findChild<QLineEdit*>(u"Text1_0"_s)->insert(u"品质保证"_s);
-        replacements->findChild<QLineEdit*>(u"Text2_0"_s)->insert(u"替换成功"_s);
+        testing::control<QLineEdit>(*replacements, u"Text1_0"_s)->insert(u"品质保证"_s);
+        testing::control<QLineEdit>(*replacements, u"Text2_0"_s)->insert(u"替换成功"_s);
         gui::WatermarkWindow* window = openWatermarkWindow();
         answers().colours.enqueue(QColor(0, 255, 0));
-        QTest::mouseClick(control<QPushButton>(window, u"Command4"_s), Qt::LeftButton);
+        testing::click(*window, u"Command4"_s);
         retype(window, u"Text6"_s, u"1"_s);
         retype(window, u"Text7"_s, u"1"_s);
-        QTest::mouseClick(m_window->Check4, Qt::LeftButton);
-        QTest::mouseClick(m_window->Check5, Qt::LeftButton);
+        testing::click(*m_window, u"Check4"_s);
+        testing::click(*m_window, u"Check5"_s);
 
         const QString csv = m_work.filePath(u"live.csv"_s);
-        m_window->Text1->setText(csv);
-        QTest::mouseClick(m_window->Command12, Qt::LeftButton);
+        testing::control<QLineEdit>(*m_window, u"Text1"_s)->setText(csv);
+        testing::click(*m_window, u"Command12"_s);
         QVERIFY(AwaitCommand(*m_window));
         QCOMPARE(answers().messages.constLast(), u"下载完成。"_s);
         const QString upload = UploadText(csv);
@@ -486,7 +477,7 @@ private Q_SLOTS:
 
     void closingTheMainWindowClosesIt() {
         QPointer<gui::WatermarkWindow> window = openWatermarkWindow();
-        QTest::mouseClick(m_window->Command4, Qt::LeftButton);
+        testing::click(*m_window, u"Command4"_s);
         QPointer<gui::ReplacementWindow> replacements =
             m_window->findChild<gui::ReplacementWindow*>();
         QVERIFY(m_window->close());

@@ -8,16 +8,14 @@
 #include "gui/WatermarkWindow.h"
 #include "support/SandboxServer.h"
 #include "support/UploadFileText.h"
+#include "support/WindowDriver.h"
 #include "urls/UrlFile.h"
 #include "web/Network.h"
 #include "web/Paths.h"
 
 #include <QApplication>
-#include <QJsonArray>
 #include <QLabel>
 #include <QLineEdit>
-#include <QProgressBar>
-#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -51,20 +49,10 @@ private:
 
     void awaitCommand() { QVERIFY(AwaitCommand(*m_window)); }
 
-    template <typename Control> Control* control(const QString& name) {
-        auto* found = qobject_cast<Control*>(m_window->control(name));
-        Q_ASSERT(found != nullptr);
-        return found;
-    }
-
     // Imports count products of the sandbox's plain shop through "导入网址".
     void importProducts(int count) {
-        QString shopId;
-        for (const QJsonValue shop : m_sandbox->manifest().value(u"shops"_s).toArray()) {
-            if (shop[u"note"_s].toString().startsWith(u"exactly one list page"_s)) {
-                shopId = shop[u"shopId"_s].toString();
-            }
-        }
+        const QString shopId =
+            m_sandbox->shopWithNote(u"exactly one list page"_s)[u"shopId"_s].toString();
         QStringList lines;
         for (const QJsonObject& item : m_sandbox->shopItems(shopId).mid(0, count)) {
             lines.append(urls::UrlFileLine(item.value(u"id"_s).toString()));
@@ -72,7 +60,7 @@ private:
         const QString file = m_work.filePath(u"import.txt"_s);
         QVERIFY(urls::WriteUrlFile(file, lines));
         answers().fileNames.enqueue(file);
-        QTest::mouseClick(control<QPushButton>(u"Command2"_s), Qt::LeftButton);
+        testing::click(*m_window, u"Command2"_s);
         awaitCommand();
         QCOMPARE(m_window->urlList().count(), count);
     }
@@ -80,14 +68,14 @@ private:
     QString runInto(const QString& name) {
         const QString csv = m_work.filePath(name);
         QFile::remove(csv);
-        control<QLineEdit>(u"Text1"_s)->setText(csv);
+        testing::control<QLineEdit>(*m_window, u"Text1"_s)->setText(csv);
         return csv;
     }
 
     ProgressPlaces progressPlaces() {
-        const auto* line = control<QLabel>(u"Label6"_s);
+        const auto* line = testing::control<QLabel>(*m_window, u"Label6"_s);
         const auto leftEdge = [this](const QString& name) {
-            return control<QWidget>(name)->mapTo(m_window.get(), QPoint()).x();
+            return testing::control<QWidget>(*m_window, name)->mapTo(m_window.get(), QPoint()).x();
         };
         return {leftEdge(u"ProgressBar"_s), leftEdge(u"PictureBar"_s),
                 line->fontMetrics().horizontalAdvance(line->text()) <=
@@ -129,7 +117,7 @@ private Q_SLOTS:
         importProducts(3);
         const QString csv = runInto(u"closed.csv"_s);
         answers().messages.clear();
-        QTest::mouseClick(control<QPushButton>(u"Command12"_s), Qt::LeftButton);
+        testing::click(*m_window, u"Command12"_s);
         QVERIFY(m_window->isBusy());
         m_window->close();
         awaitCommand();
@@ -156,11 +144,11 @@ private Q_SLOTS:
             }
         });
         sampler.start(0);
-        QTest::mouseClick(control<QPushButton>(u"Command12"_s), Qt::LeftButton);
+        testing::click(*m_window, u"Command12"_s);
         awaitCommand();
         sampler.stop();
 
-        QCOMPARE(control<QLabel>(u"Label6"_s)->text(),
+        QCOMPARE(testing::control<QLabel>(*m_window, u"Label6"_s)->text(),
                  u"下载完成,共下载11个，成功下载11个，下载失败0个"_s);
         QCOMPARE(seen.size(), 1);
         QVERIFY(seen.constFirst().textFits);
@@ -176,7 +164,7 @@ private Q_SLOTS:
     }
     void settingsWindowsOpenClearOfTheCaption() {
         QFETCH(QString, button);
-        QTest::mouseClick(control<QPushButton>(button), Qt::LeftButton);
+        testing::click(*m_window, button);
         QList<QWidget*> windows;
         for (QWidget* child : m_window->findChildren<QWidget*>()) {
             if (child->isWindow() && child->isVisible()) {
@@ -185,7 +173,7 @@ private Q_SLOTS:
         }
         QCOMPARE(windows.size(), 1);
         const QWidget* opened = windows.constFirst();
-        const QWidget* caption = control<QWidget>(u"JSCAPTION1"_s);
+        const QWidget* caption = testing::control<QWidget>(*m_window, u"JSCAPTION1"_s);
         const QRect captionBar(caption->mapToGlobal(QPoint()), caption->size());
         QVERIFY(!opened->frameGeometry().intersects(captionBar));
         QVERIFY(opened->screen()->availableGeometry().contains(opened->frameGeometry().topLeft()));
@@ -194,7 +182,7 @@ private Q_SLOTS:
     // A run's marked picture is larger than the canvas: the canvas shows it whole, its far
     // corner included.
     void watermarkCanvasShowsALargePictureWhole() {
-        QTest::mouseClick(control<QPushButton>(u"Command6"_s), Qt::LeftButton);
+        testing::click(*m_window, u"Command6"_s);
         auto* window = m_window->findChild<gui::WatermarkWindow*>();
         QVERIFY(window != nullptr);
         const QSize windowSize = window->size();
@@ -221,7 +209,7 @@ private Q_SLOTS:
     // Tab reaches the four links in reading order; Enter and Space follow them.
     void linksAnswerTheKeyboard() {
         activateWindow();
-        control<QWidget>(u"Text10"_s)->setFocus();
+        testing::control<QWidget>(*m_window, u"Text10"_s)->setFocus();
         QStringList reached;
         for (int press = 0; press < 5; ++press) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -229,15 +217,15 @@ private Q_SLOTS:
         }
         QCOMPARE(reached, (QStringList{u"Label13"_s, u"Label5"_s, u"Label11"_s, u"Label3"_s,
                                        u"Command5"_s}));
-        QTest::keyClick(control<QWidget>(u"Label13"_s), Qt::Key_Return);
-        QTest::keyClick(control<QWidget>(u"Label3"_s), Qt::Key_Space);
+        QTest::keyClick(testing::control<QWidget>(*m_window, u"Label13"_s), Qt::Key_Return);
+        QTest::keyClick(testing::control<QWidget>(*m_window, u"Label3"_s), Qt::Key_Space);
         QCOMPARE(answers().openedAddresses,
                  (QStringList{m_window->vendorParameters().slots.at(vendor::Slot::TutorialAddress),
-                              control<QLabel>(u"Label3"_s)->text()}));
+                              testing::control<QLabel>(*m_window, u"Label3"_s)->text()}));
     }
 
     void enterInTheAddressBoxAddsTheAddress() {
-        auto* address = control<QLineEdit>(u"Text2"_s);
+        auto* address = testing::control<QLineEdit>(*m_window, u"Text2"_s);
         address->setText(m_sandbox->manifest().value(u"sampleItemAddress"_s).toString());
         QTest::keyClick(address, Qt::Key_Return);
         awaitCommand();

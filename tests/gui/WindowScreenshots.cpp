@@ -8,16 +8,14 @@
 #include "gui/QtTranslations.h"
 #include "gui/ReplacementWindow.h"
 #include "gui/WatermarkWindow.h"
-#include "urls/CollectionRun.h"
+#include "support/WindowDriver.h"
 
 #include <QApplication>
-#include <QComboBox>
 #include <QCommandLineParser>
 #include <QDir>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPainter>
-#include <QPushButton>
 #include <cstdio>
 
 using namespace Qt::StringLiterals;
@@ -47,12 +45,12 @@ int main(int argc, char* argv[]) {
     window.show();
     window.runStartup();
     AwaitCommand(window);
-    window.Combo1->setCurrentText(QString::fromUtf16(urls::ShopModeText));
-    window.Text2->setText(parser.value(u"shop"_s));
-    window.Command7->click();
+    testing::chooseEntry(window, u"Combo1"_s, u"整个店铺"_s);
+    testing::control<QLineEdit>(window, u"Text2"_s)->setText(parser.value(u"shop"_s));
+    testing::click(window, u"Command7"_s);
     AwaitCommand(window);
-    window.Text1->setText(parser.value(u"csv"_s));
-    window.Command12->click();
+    testing::control<QLineEdit>(window, u"Text1"_s)->setText(parser.value(u"csv"_s));
+    testing::click(window, u"Command12"_s);
     AwaitCommand(window);
 
     const QString out = parser.value(u"out"_s);
@@ -91,14 +89,14 @@ int main(int argc, char* argv[]) {
     question.close();
 
     // The settings windows as the user fills them in: two pairs, and a trial mark on the sample.
-    window.Command4->click();
+    testing::click(window, u"Command4"_s);
     auto* replacements = window.findChild<gui::ReplacementWindow*>();
-    replacements->Text1[0]->setText(u"QQ:12345678"_s);
-    replacements->Text2[0]->setText(u"QQ:87654321"_s);
-    replacements->Text1[1]->setText(u"138-0000-0000"_s);
-    window.Command6->click();
+    testing::control<QLineEdit>(*replacements, u"Text1_0"_s)->setText(u"QQ:12345678"_s);
+    testing::control<QLineEdit>(*replacements, u"Text2_0"_s)->setText(u"QQ:87654321"_s);
+    testing::control<QLineEdit>(*replacements, u"Text1_1"_s)->setText(u"138-0000-0000"_s);
+    testing::click(window, u"Command6"_s);
     auto* watermark = window.findChild<gui::WatermarkWindow*>();
-    watermark->Command2->click();
+    testing::click(*watermark, u"Command2"_s);
     return save(*replacements, u"replacement-window.png"_s) &&
                    save(*watermark, u"watermark-window.png"_s)
                ? 0

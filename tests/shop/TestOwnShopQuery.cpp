@@ -100,7 +100,7 @@ private Q_SLOTS:
             QVERIFY(!server.requestedAddresses().isEmpty());
         } else {
             QCOMPARE(frontend.messages, QStringList{shop::OwnShopAddressMessage()});
-            QVERIFY(frontend.commandChanges.isEmpty());
+            QVERIFY(frontend.busyChanges.isEmpty());
             QVERIFY(server.requestedAddresses().isEmpty());
         }
     }
@@ -153,8 +153,8 @@ private Q_SLOTS:
         QCOMPARE(outcome.categories.at(2).id, u"13"_s);
         QCOMPARE(outcome.shopLocation, shopLocation);
         QVERIFY(frontend.messages.isEmpty());
-        QCOMPARE(frontend.commandChanges, (QStringList{u"Command10 off"_s, u"Command13 off"_s,
-                                                       u"Command10 on"_s, u"Command13 on"_s}));
+        QCOMPARE(frontend.busyChanges,
+                 testing::RecordingFrontend::BusyOnce(app::Command::OwnShopQuery));
     }
 
     void query_withoutAnyPage_goesOnToItsEnd() {
@@ -167,8 +167,8 @@ private Q_SLOTS:
         QVERIFY(outcome.categories.isEmpty());
         QVERIFY(outcome.shopLocation.isEmpty());
         QVERIFY(frontend.messages.isEmpty());
-        QCOMPARE(frontend.commandChanges, (QStringList{u"Command10 off"_s, u"Command13 off"_s,
-                                                       u"Command10 on"_s, u"Command13 on"_s}));
+        QCOMPARE(frontend.busyChanges,
+                 testing::RecordingFrontend::BusyOnce(app::Command::OwnShopQuery));
     }
 
     void query_againstTheSandboxShops() {

@@ -4,9 +4,9 @@
 #include "app/Frontend.h"
 
 #include <QList>
-#include <QMap>
 #include <QQueue>
 #include <QStringList>
+#include <utility>
 
 namespace testing {
 
@@ -19,9 +19,8 @@ public:
     QStringList questions;
     QList<app::FileRequest> fileRequests;
     QList<int> selections;
-    QStringList failures;               ///< every failed product as "entry: reason"
-    QMap<QString, bool> commandEnabled; ///< the last state each command was set to
-    QStringList commandChanges;         ///< every change in order, as "Command12 off" or "… on"
+    QStringList failures;                             ///< every failed product as "entry: reason"
+    QList<std::pair<app::Command, bool>> busyChanges; ///< every change in order
     QStringList openedAddresses;
 
     int stopAfterSelections = -1; ///< asks to stop once this many entries were selected
@@ -45,11 +44,22 @@ public:
     void reportFailure(const QString& entry, const QString& reason) override {
         failures.append(entry + QStringLiteral(": ") + reason);
     }
-    void setCommandEnabled(const QString& command, bool enabled) override {
-        commandEnabled[command] = enabled;
-        commandChanges.append(command + (enabled ? QStringLiteral(" on") : QStringLiteral(" off")));
-    }
+    void setBusy(app::Command command, bool busy) override { busyChanges.append({command, busy}); }
     void openInBrowser(const QString& address) override { openedAddresses.append(address); }
+    /// True while command is busy.
+    bool isBusy(app::Command command) const {
+        for (auto change = busyChanges.crbegin(); change != busyChanges.crend(); ++change) {
+            if (change->first == command) {
+                return change->second;
+            }
+        }
+        return false;
+    }
+    /// The changes of a command that was busy once and then ended.
+    static QList<std::pair<app::Command, bool>> BusyOnce(app::Command command) {
+        return {{command, true}, {command, false}};
+    }
+
     bool stopRequested() override {
         return (stopAfterSelections >= 0 && selections.size() >= stopAfterSelections) ||
                (stopAfterCounters >= 0 && counters.size() >= stopAfterCounters);

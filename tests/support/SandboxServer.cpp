@@ -107,4 +107,22 @@ QList<QJsonObject> SandboxServer::shopItems(const QString& shopId) const {
     return items;
 }
 
+QJsonObject SandboxServer::shopWithNote(const QString& notePrefix) const {
+    for (const QJsonValue shop : manifest().value(u"shops"_s).toArray()) {
+        if (shop[u"note"_s].toString().startsWith(notePrefix)) {
+            return shop.toObject();
+        }
+    }
+    return {};
+}
+
+QJsonObject SandboxServer::itemWithNote(const QString& note) const {
+    for (const QJsonValue item : manifest().value(u"items"_s).toArray()) {
+        if (item[u"note"_s].toString() == note) {
+            return item.toObject();
+        }
+    }
+    return {};
+}
+
 } // namespace testing

@@ -34,6 +34,10 @@ public:
     QJsonObject manifest() const;
     /// The manifest's items of the shop whose id is shopId, in catalogue order.
     QList<QJsonObject> shopItems(const QString& shopId) const;
+    /// The manifest's first shop whose note starts with notePrefix; empty when there is none.
+    QJsonObject shopWithNote(const QString& notePrefix) const;
+    /// The manifest's item whose note is note; empty when there is none.
+    QJsonObject itemWithNote(const QString& note) const;
 
 private:
     void startThroughLauncher(const QString& launcher, const QStringList& extraArguments);

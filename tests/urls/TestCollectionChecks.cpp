@@ -20,22 +20,6 @@ class TestCollectionChecks : public QObject {
 private Q_SLOTS:
     void initTestCase() { web::SetWaitLimits({300ms, 600ms}); }
 
-    void collectionModeOf_data() {
-        QTest::addColumn<QString>("text");
-        QTest::addColumn<urls::CollectionMode>("mode");
-        QTest::newRow("one product") << u"单件商品"_s << urls::CollectionMode::Item;
-        QTest::newRow("whole shop") << u"整个店铺"_s << urls::CollectionMode::Shop;
-        QTest::newRow("category") << u"商品分类"_s << urls::CollectionMode::Category;
-        QTest::newRow("typed text") << u"全部商品"_s << urls::CollectionMode::Category;
-        QTest::newRow("shop with a blank") << u"整个店铺 "_s << urls::CollectionMode::Category;
-        QTest::newRow("empty") << QString() << urls::CollectionMode::Category;
-    }
-    void collectionModeOf() {
-        QFETCH(QString, text);
-        QFETCH(urls::CollectionMode, mode);
-        QCOMPARE(urls::CollectionModeOf(text), mode);
-    }
-
     void checkMarketplace_data() {
         QTest::addColumn<QString>("address");
         QTest::addColumn<QString>("tool");
@@ -62,41 +46,43 @@ private Q_SLOTS:
     }
 
     void refusedAddress_showsItsMessageOpensTheToolAndChangesNothing_data() {
-        QTest::addColumn<QString>("mode");
+        QTest::addColumn<urls::CollectionMode>("mode");
         QTest::addColumn<QString>("address");
         QTest::addColumn<QString>("message");
         QTest::addColumn<QString>("opened");
-        QTest::newRow("item without http://") << u"单件商品"_s << u"item.jd.com/1.html"_s
-                                              << u"输入的商品网址有误，请检查！"_s << QString();
+        QTest::newRow("item without http://")
+            << urls::CollectionMode::Item << u"item.jd.com/1.html"_s
+            << u"输入的商品网址有误，请检查！"_s << QString();
         QTest::newRow("item with a leading blank")
-            << u"单件商品"_s << u" http://item.jd.com/1.html"_s << u"输入的商品网址有误，请检查！"_s
-            << QString();
+            << urls::CollectionMode::Item << u" http://item.jd.com/1.html"_s
+            << u"输入的商品网址有误，请检查！"_s << QString();
         QTest::newRow("item: a JD shop address")
-            << u"单件商品"_s << u"http://mall.jd.com/index-1102.html"_s
+            << urls::CollectionMode::Item << u"http://mall.jd.com/index-1102.html"_s
             << u"输入的商品网址有误，请检查！"_s << QString();
         QTest::newRow("item: another site")
-            << u"单件商品"_s << u"http://www.example.com/item/1073536.html"_s
+            << urls::CollectionMode::Item << u"http://www.example.com/item/1073536.html"_s
             << u"输入的商品网址有误，请检查！"_s << QString();
         QTest::newRow("Taobao shop")
-            << u"整个店铺"_s << u"http://shop1.taobao.com/"_s
+            << urls::CollectionMode::Shop << u"http://shop1.taobao.com/"_s
             << u"你输入的是淘宝商品,请用另一个软件"_s << u"http://soft.quillory.com/soft/skellan"_s;
         QTest::newRow("Tmall item")
-            << u"单件商品"_s << u"http://detail.tmall.com/item.htm?id=1"_s
+            << urls::CollectionMode::Item << u"http://detail.tmall.com/item.htm?id=1"_s
             << u"你输入的是淘宝商品,请用另一个软件"_s << u"http://soft.quillory.com/soft/skellan"_s;
         QTest::newRow("Paipai shop")
-            << u"整个店铺"_s << u"http://shop.paipai.com/123"_s
+            << urls::CollectionMode::Shop << u"http://shop.paipai.com/123"_s
             << u"你输入的是拍拍商品,如果你需要拍拍商品复制到淘宝或拍拍,请用另一个软件"_s
             << u"http://soft.quillory.com/soft/vintrel"_s;
         QTest::newRow("QQ category")
-            << u"商品分类"_s << u"http://shop.qq.com/c?x=1"_s
+            << urls::CollectionMode::Category << u"http://shop.qq.com/c?x=1"_s
             << u"你输入的是拍拍商品,如果你需要拍拍商品复制到淘宝或拍拍,请用另一个软件"_s
             << u"http://soft.quillory.com/soft/vintrel"_s;
-        QTest::newRow("Alibaba item") << u"单件商品"_s << u"http://detail.1688.com/offer/1.html"_s
-                                      << u"你输入的是阿里巴巴商品,请用另一个软件"_s
-                                      << u"http://soft.quillory.com/soft/orbast"_s;
+        QTest::newRow("Alibaba item")
+            << urls::CollectionMode::Item << u"http://detail.1688.com/offer/1.html"_s
+            << u"你输入的是阿里巴巴商品,请用另一个软件"_s
+            << u"http://soft.quillory.com/soft/orbast"_s;
     }
     void refusedAddress_showsItsMessageOpensTheToolAndChangesNothing() {
-        QFETCH(QString, mode);
+        QFETCH(urls::CollectionMode, mode);
         QFETCH(QString, address);
         QFETCH(QString, message);
         QFETCH(QString, opened);
@@ -112,7 +98,7 @@ private Q_SLOTS:
         QCOMPARE(outcome.refusal, opened.isEmpty()
                                       ? urls::CollectionOutcome::Refusal::NotAnItemAddress
                                       : urls::CollectionOutcome::Refusal::OtherMarketplace);
-        QVERIFY(frontend.commandEnabled.isEmpty());
+        QVERIFY(frontend.busyChanges.isEmpty());
         QVERIFY(frontend.progress.isEmpty());
         QVERIFY(outcome.csvPath.isEmpty());
         QCOMPARE(list.entries(), QStringList{u"网址ID:5：五"_s});
@@ -126,7 +112,7 @@ private Q_SLOTS:
         testing::RecordingFrontend frontend;
         const urls::CollectionOutcome outcome =
             urls::CollectionRun(list, frontend)
-                .run(u"整个店铺"_s, u"mall.jd.com/index-1.html"_s, u"f"_s);
+                .run(urls::CollectionMode::Shop, u"mall.jd.com/index-1.html"_s, u"f"_s);
         QCOMPARE(outcome.refusal, urls::CollectionOutcome::Refusal::None);
         QVERIFY(frontend.messages.isEmpty());
         QCOMPARE(frontend.progress.last(), u"网址采集完成，成功采集0条记录，重复记录0条"_s);

@@ -123,9 +123,10 @@ private Q_SLOTS:
         urls::UrlList list;
         testing::RecordingFrontend frontend;
         frontend.stopAfterCounters = 1;
-        urls::CollectionRun(list, frontend).run(u"商品分类"_s, base, folder);
+        urls::CollectionRun(list, frontend).run(urls::CollectionMode::Category, base, folder);
         QCOMPARE(list.entries(), (QStringList{u"网址ID:11：甲"_s, u"网址ID:12：乙"_s}));
-        QCOMPARE(frontend.commandEnabled.value(u"Command7"_s), true);
+        QCOMPARE(frontend.busyChanges,
+                 testing::RecordingFrontend::BusyOnce(app::Command::Collection));
     }
 
     void layoutIsChosenPageByPage() {
@@ -139,7 +140,7 @@ private Q_SLOTS:
         urls::UrlList list;
         testing::RecordingFrontend frontend;
         const urls::CollectionOutcome outcome =
-            urls::CollectionRun(list, frontend).run(u"商品分类"_s, base, folder);
+            urls::CollectionRun(list, frontend).run(urls::CollectionMode::Category, base, folder);
         QCOMPARE(outcome.pages, 3LL);
         QCOMPARE(list.entries(),
                  (QStringList{u"网址ID:11：甲"_s, u"网址ID:12：乙&丙"_s, u"网址ID:13：丁戊"_s}));
@@ -151,12 +152,13 @@ private Q_SLOTS:
                               u"正在读取第3页商品列表，共3页"_s, QString()}));
     }
 
-    void typedModeText_runsTheCategoryModeFromTheAddressWithoutItsPage() {
+    void categoryMode_runsFromTheAddressWithoutItsPage() {
         serveCategory({LayoutA(ProductA(u"21"_s, u"一"_s)), LayoutA(ProductA(u"22"_s, u"二"_s))});
         urls::UrlList list;
         testing::RecordingFrontend frontend;
         const urls::CollectionOutcome outcome =
-            urls::CollectionRun(list, frontend).run(u"我的分类"_s, base + u"&page=2"_s, folder);
+            urls::CollectionRun(list, frontend)
+                .run(urls::CollectionMode::Category, base + u"&page=2"_s, folder);
         QCOMPARE(list.entries(), (QStringList{u"网址ID:21：一"_s, u"网址ID:22：二"_s}));
         const QStringList requested = server().requestedAddresses();
         QVERIFY(requested.contains(base));
@@ -176,7 +178,7 @@ private Q_SLOTS:
         list.append(u"网址ID:7：七"_s);
         testing::RecordingFrontend frontend;
         const urls::CollectionOutcome outcome =
-            urls::CollectionRun(list, frontend).run(u"商品分类"_s, base, folder);
+            urls::CollectionRun(list, frontend).run(urls::CollectionMode::Category, base, folder);
         QCOMPARE(list.entries(), (QStringList{u"网址ID:33：已有"_s, u"网址ID:7：七"_s,
                                               u"网址ID:31：一"_s, u"网址ID:32：二"_s}));
         QCOMPARE(outcome.added, 2);
@@ -191,7 +193,7 @@ private Q_SLOTS:
             {LayoutA(ProductA(u"41"_s, u"一"_s)), QString(), LayoutA(ProductA(u"43"_s, u"三"_s))});
         urls::UrlList list;
         testing::RecordingFrontend frontend;
-        urls::CollectionRun(list, frontend).run(u"商品分类"_s, base, folder);
+        urls::CollectionRun(list, frontend).run(urls::CollectionMode::Category, base, folder);
         QCOMPARE(list.entries(), (QStringList{u"网址ID:41：一"_s, u"网址ID:43：三"_s}));
         // The read, the look for where the page lands, and the read there.
         QVERIFY(server().requestedAddresses().count(base + u"&page=2"_s) >= 3);
@@ -202,7 +204,7 @@ private Q_SLOTS:
         urls::UrlList list;
         testing::RecordingFrontend frontend;
         const urls::CollectionOutcome outcome =
-            urls::CollectionRun(list, frontend).run(u"商品分类"_s, base, folder);
+            urls::CollectionRun(list, frontend).run(urls::CollectionMode::Category, base, folder);
         QCOMPARE(outcome.pages, 1LL);
         QCOMPARE(list.count(), 0);
     }
@@ -216,7 +218,7 @@ private Q_SLOTS:
         server().serve(secondary, ParameterPage());
         urls::UrlList list;
         testing::RecordingFrontend frontend;
-        urls::CollectionRun(list, frontend).run(u"商品分类"_s, base, folder);
+        urls::CollectionRun(list, frontend).run(urls::CollectionMode::Category, base, folder);
         QCOMPARE(list.entries(), QStringList{u"网址ID:71：一"_s});
         const QStringList requested = server().requestedAddresses();
         QVERIFY(requested.indexOf(primary) >= 0);
@@ -232,7 +234,7 @@ private Q_SLOTS:
         urls::UrlList list;
         testing::RecordingFrontend frontend;
         urls::CollectionRun(list, frontend)
-            .run(u"单件商品"_s, u"http://item.jd.com/81.html"_s, folder);
+            .run(urls::CollectionMode::Item, u"http://item.jd.com/81.html"_s, folder);
         QCOMPARE(list.entries(), QStringList{u"网址ID:81：A&B \"新\""_s});
     }
 
@@ -245,7 +247,7 @@ private Q_SLOTS:
         urls::UrlList list;
         testing::RecordingFrontend frontend;
         const urls::CollectionOutcome outcome =
-            urls::CollectionRun(list, frontend).run(u"商品分类"_s, base, folder);
+            urls::CollectionRun(list, frontend).run(urls::CollectionMode::Category, base, folder);
         const long long limit = urls::CollectionPageLimit;
         QCOMPARE(limit, 1334LL);
         QCOMPARE(outcome.pages, limit);
@@ -274,7 +276,7 @@ private Q_SLOTS:
         urls::UrlList list;
         testing::RecordingFrontend frontend;
         const urls::CollectionOutcome outcome =
-            urls::CollectionRun(list, frontend).run(u"商品分类"_s, base, folder);
+            urls::CollectionRun(list, frontend).run(urls::CollectionMode::Category, base, folder);
         QCOMPARE(urls::CollectionOverflowLimit, 30000);
         QCOMPARE(list.count(), 1999);
         QCOMPARE(outcome.overflow, 30000);
@@ -286,29 +288,21 @@ private Q_SLOTS:
                  u"网址采集完成，成功采集32000条记录，重复记录0条，超出的30000条"_s);
     }
 
-    void busyControls_areOffWhileTheRunAddsAndOnAtItsEnd() {
+    void isBusyWhileTheRunAddsAndNotAtItsEnd() {
         serveCategory({LayoutA(ProductA(u"61"_s, u"一"_s))});
         class Watching : public testing::RecordingFrontend {
         public:
-            QStringList offWhileAdding;
+            bool busyWhileAdding = false;
             void setCounter(const QString& text) override {
-                for (auto it = commandEnabled.cbegin(); it != commandEnabled.cend(); ++it) {
-                    if (!it.value()) {
-                        offWhileAdding.append(it.key());
-                    }
-                }
+                busyWhileAdding = isBusy(app::Command::Collection);
                 RecordingFrontend::setCounter(text);
             }
         } frontend;
         urls::UrlList list;
-        urls::CollectionRun(list, frontend).run(u"商品分类"_s, base, folder);
-        const QStringList controls{u"Command11"_s, u"Command12"_s, u"Command14"_s, u"Command2"_s,
-                                   u"Command3"_s,  u"Command7"_s,  u"Command9"_s,  u"Text2"_s};
-        QCOMPARE(frontend.offWhileAdding, controls);
-        QCOMPARE(frontend.commandEnabled.keys(), controls);
-        for (const bool enabled : frontend.commandEnabled) {
-            QVERIFY(enabled);
-        }
+        urls::CollectionRun(list, frontend).run(urls::CollectionMode::Category, base, folder);
+        QVERIFY(frontend.busyWhileAdding);
+        QCOMPARE(frontend.busyChanges,
+                 testing::RecordingFrontend::BusyOnce(app::Command::Collection));
     }
 };
 

@@ -75,7 +75,7 @@ class TestCollectionRun : public QObject {
     }
 
     urls::CollectionOutcome collect(urls::UrlList& list, testing::RecordingFrontend& frontend,
-                                    const QString& mode, const QString& address) {
+                                    urls::CollectionMode mode, const QString& address) {
         return urls::CollectionRun(list, frontend).run(mode, address, m_serverFolder);
     }
 
@@ -128,7 +128,7 @@ private Q_SLOTS:
         testing::RecordingFrontend frontend;
         const int requestsBefore = listRequests();
         const urls::CollectionOutcome outcome =
-            collect(list, frontend, u"整个店铺"_s, shop[u"home"_s].toString());
+            collect(list, frontend, urls::CollectionMode::Shop, shop[u"home"_s].toString());
         QCOMPARE(outcome.pages, pages);
         QCOMPARE(list.entries(), entriesOf(shop[u"items"_s].toArray()));
         // The first list page is read for the total and again in the page loop.
@@ -157,7 +157,7 @@ private Q_SLOTS:
         urls::UrlList list;
         testing::RecordingFrontend frontend;
         const urls::CollectionOutcome outcome =
-            collect(list, frontend, u"商品分类"_s, page[u"address"_s].toString());
+            collect(list, frontend, urls::CollectionMode::Category, page[u"address"_s].toString());
         QCOMPARE(outcome.pages, page[u"pages"_s].toInteger());
         const QStringList expected = itemsOfCategory(shop, page[u"id"_s].toString());
         QCOMPARE(expected.size(), page[u"productCount"_s].toInt());
@@ -175,7 +175,7 @@ private Q_SLOTS:
         }
         testing::RecordingFrontend frontend;
         const urls::CollectionOutcome outcome =
-            collect(list, frontend, u"整个店铺"_s, shop[u"home"_s].toString());
+            collect(list, frontend, urls::CollectionMode::Shop, shop[u"home"_s].toString());
         QCOMPARE(outcome.added, 43);
         QCOMPARE(outcome.duplicates, 5);
         QCOMPARE(list.count(), 49);
@@ -185,7 +185,9 @@ private Q_SLOTS:
 
         // A second crawl of the same shop finds nothing new.
         testing::RecordingFrontend again;
-        QCOMPARE(collect(list, again, u"整个店铺"_s, shop[u"home"_s].toString()).duplicates, 48);
+        QCOMPARE(
+            collect(list, again, urls::CollectionMode::Shop, shop[u"home"_s].toString()).duplicates,
+            48);
         QCOMPARE(list.count(), 49);
     }
 
@@ -196,7 +198,7 @@ private Q_SLOTS:
         urls::UrlList list;
         testing::RecordingFrontend frontend;
         const urls::CollectionOutcome outcome =
-            collect(list, frontend, u"整个店铺"_s, shop[u"home"_s].toString());
+            collect(list, frontend, urls::CollectionMode::Shop, shop[u"home"_s].toString());
         QCOMPARE(outcome.pages, 84LL);
         QCOMPARE(list.count(), 1999);
         QJsonArray added;
@@ -227,7 +229,7 @@ private Q_SLOTS:
         QVERIFY(testing::WriteBytes(overflowPath(), "http://item.taobao.com/item.htm?id=1\r\n"));
         urls::UrlList list;
         testing::RecordingFrontend frontend;
-        collect(list, frontend, u"整个店铺"_s, shopOfSize(49)[u"home"_s].toString());
+        collect(list, frontend, urls::CollectionMode::Shop, shopOfSize(49)[u"home"_s].toString());
         QCOMPARE(testing::ReadBytes(overflowPath()),
                  QByteArray("http://item.taobao.com/item.htm?id=1\r\n"));
     }
@@ -237,8 +239,8 @@ private Q_SLOTS:
         QVERIFY(QDir(m_home.path()).mkdir(QString::fromUtf16(urls::CollectionOverflowFileName)));
         urls::UrlList list;
         testing::RecordingFrontend frontend;
-        const urls::CollectionOutcome outcome =
-            collect(list, frontend, u"整个店铺"_s, shopOfSize(2010)[u"home"_s].toString());
+        const urls::CollectionOutcome outcome = collect(list, frontend, urls::CollectionMode::Shop,
+                                                        shopOfSize(2010)[u"home"_s].toString());
         QVERIFY(QDir(m_home.path()).rmdir(QString::fromUtf16(urls::CollectionOverflowFileName)));
         QVERIFY(outcome.overflowFailed);
         QCOMPARE(frontend.messages.size(), 2);
@@ -263,8 +265,8 @@ private Q_SLOTS:
             list.append(urls::MakeEntry(id, u"旧名"_s));
         }
         testing::RecordingFrontend frontend;
-        const urls::CollectionOutcome outcome =
-            collect(list, frontend, u"单件商品"_s, u"http://item.jd.com/"_s + id + u".html"_s);
+        const urls::CollectionOutcome outcome = collect(list, frontend, urls::CollectionMode::Item,
+                                                        u"http://item.jd.com/"_s + id + u".html"_s);
         QCOMPARE(list.entries().last(),
                  urls::MakeEntry(id, alreadyListed ? u"旧名"_s : m_titles.value(id)));
         QCOMPARE(outcome.duplicates, alreadyListed ? 1 : 0);

@@ -18,6 +18,8 @@
 using namespace Qt::StringLiterals;
 using namespace std::chrono_literals;
 
+Q_DECLARE_METATYPE(urls::CollectionMode)
+
 class TestCollectionWithoutVendor : public QObject {
     Q_OBJECT
 
@@ -56,14 +58,14 @@ private Q_SLOTS:
     }
 
     void crawlingModes_addNothingAndEndWithTheSummary_data() {
-        QTest::addColumn<QString>("mode");
+        QTest::addColumn<urls::CollectionMode>("mode");
         QTest::addColumn<QString>("address");
-        QTest::newRow("shop") << u"整个店铺"_s << shop()[u"home"_s].toString();
-        QTest::newRow("category") << u"商品分类"_s
+        QTest::newRow("shop") << urls::CollectionMode::Shop << shop()[u"home"_s].toString();
+        QTest::newRow("category") << urls::CollectionMode::Category
                                   << shop()[u"categories"_s][0][u"address"_s].toString();
     }
     void crawlingModes_addNothingAndEndWithTheSummary() {
-        QFETCH(QString, mode);
+        QFETCH(urls::CollectionMode, mode);
         QFETCH(QString, address);
         urls::UrlList list;
         list.append(u"网址ID:1：一"_s);
@@ -78,15 +80,8 @@ private Q_SLOTS:
         QCOMPARE(frontend.progress, (QStringList{u"正在采集网址..."_s,
                                                  u"网址采集完成，成功采集2条记录，重复记录0条"_s}));
         QVERIFY(!outcome.csvPath.isEmpty());
-        QStringList controls;
-        for (const char16_t* control : urls::CollectionBusyControls) {
-            controls.append(QString::fromUtf16(control));
-        }
-        controls.sort();
-        QCOMPARE(frontend.commandEnabled.keys(), controls);
-        for (const bool enabled : frontend.commandEnabled) {
-            QVERIFY(enabled);
-        }
+        QCOMPARE(frontend.busyChanges,
+                 testing::RecordingFrontend::BusyOnce(app::Command::Collection));
     }
 
     void oneProduct_isStillAdded() {
@@ -94,7 +89,7 @@ private Q_SLOTS:
         urls::UrlList list;
         testing::RecordingFrontend frontend;
         urls::CollectionRun(list, frontend)
-            .run(u"单件商品"_s, u"http://item.jd.com/"_s + id + u".html"_s,
+            .run(urls::CollectionMode::Item, u"http://item.jd.com/"_s + id + u".html"_s,
                  m_manifest[u"serverFolder"_s].toString());
         // Without the item page markers the title cannot be found; the entry is there all the
         // same.

@@ -30,20 +30,15 @@ QString Entry(int id) {
     return u"网址ID:%1："_s.arg(id);
 }
 
-const QStringList busyCommands{u"Command2"_s,  u"Command3"_s, u"Command9"_s, u"Command11"_s,
-                               u"Command12"_s, u"Command7"_s, u"Command14"_s};
+const auto busyOnce = testing::RecordingFrontend::BusyOnce(app::Command::Import);
 
-// Also notes which commands were off when the first entry was counted.
+// Also notes whether the import was busy when the first entry was counted.
 class WatchingFrontend : public testing::RecordingFrontend {
 public:
-    QStringList disabledWhileAdding;
+    bool busyWhileAdding = false;
     void setCounter(const QString& text) override {
         if (counters.isEmpty()) {
-            for (auto it = commandEnabled.cbegin(); it != commandEnabled.cend(); ++it) {
-                if (!it.value()) {
-                    disabledWhileAdding.append(it.key());
-                }
-            }
+            busyWhileAdding = isBusy(app::Command::Import);
         }
         RecordingFrontend::setCounter(text);
     }
@@ -154,14 +149,8 @@ private Q_SLOTS:
         QCOMPARE(frontend.fileRequests.size(), 1);
         QCOMPARE(frontend.fileRequests.at(0).kind, app::FileRequest::Kind::Open);
         QCOMPARE(frontend.fileRequests.at(0).filter, u"商品网址文件(*.txt)"_s);
-        QStringList disabled = frontend.disabledWhileAdding;
-        disabled.sort();
-        QStringList expected = busyCommands;
-        expected.sort();
-        QCOMPARE(disabled, expected);
-        for (const QString& command : busyCommands) {
-            QVERIFY2(frontend.commandEnabled.value(command), qPrintable(command));
-        }
+        QVERIFY(frontend.busyWhileAdding);
+        QCOMPARE(frontend.busyChanges, busyOnce);
         QVERIFY(outcome.csvPath.startsWith(QDir::toNativeSeparators(m_home.path())));
         QVERIFY(outcome.csvPath.endsWith(u".csv"_s));
     }
@@ -201,7 +190,7 @@ private Q_SLOTS:
             urlFile(u"stop.txt"_s, Line(1) + u"\r\n"_s + Line(2) + u"\r\n"_s + Line(3)));
         urls::ImportUrlFile(m_list, frontend, false);
         QCOMPARE(m_list.entries(), (QStringList{Entry(1), Entry(2)}));
-        QCOMPARE(frontend.commandEnabled.value(u"Command2"_s), true);
+        QCOMPARE(frontend.busyChanges, busyOnce);
         QCOMPARE(frontend.progress,
                  (QStringList{u"正在导入3个商品网址..."_s, u"导入网址完成，共导入2个"_s}));
     }
@@ -231,7 +220,7 @@ private Q_SLOTS:
         QVERIFY(!outcome.ran);
         QVERIFY(outcome.csvPath.isEmpty());
         QCOMPARE(m_list.count(), 0);
-        QVERIFY(frontend.commandEnabled.isEmpty());
+        QVERIFY(frontend.busyChanges.isEmpty());
         QVERIFY(frontend.counters.isEmpty());
         QVERIFY(frontend.messages.isEmpty());
     }
@@ -245,9 +234,7 @@ private Q_SLOTS:
         QCOMPARE(m_list.count(), 0);
         QVERIFY(frontend.messages.isEmpty());
         QVERIFY(!outcome.csvPath.isEmpty());
-        for (const QString& command : busyCommands) {
-            QVERIFY2(frontend.commandEnabled.value(command), qPrintable(command));
-        }
+        QCOMPARE(frontend.busyChanges, busyOnce);
     }
 
     void import_overflowFileCannotBeWritten_saysSo() {
