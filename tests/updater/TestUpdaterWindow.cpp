@@ -24,7 +24,7 @@ const QString ProgramAddress = u"http://soft.quillory.com/soft/torvane/torvane.j
 const QString Program = QString::fromUtf16(release::ProgramFileName);
 const QString Backup = QString::fromUtf16(release::BackupFileName);
 
-// A program that runs until it is ended, reading its input as Quillory would not.
+// A program that runs until it is ended: it waits for input that never comes.
 #ifdef Q_OS_WIN
 const QString StandInForQuillory = u"cmd"_s;
 #else
