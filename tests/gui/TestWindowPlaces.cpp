@@ -3,6 +3,7 @@
 #include "gui/WindowPlacement.h"
 #include "web/Paths.h"
 
+#include <QDir>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -27,7 +28,7 @@ private Q_SLOTS:
     void dialogStartPath_data() {
         QTest::addColumn<QString>("suggested");
         QTest::addColumn<QString>("expected");
-        const QString home = m_home.path();
+        const QString home = QDir::toNativeSeparators(m_home.path());
         const QString shop = m_elsewhere.filePath(u"shop.csv"_s);
         QTest::newRow("nothing suggested") << QString() << home;
         QTest::newRow("full path") << shop << shop;

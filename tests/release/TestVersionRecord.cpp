@@ -18,7 +18,11 @@ private:
     QString record() const { return release::VersionRecordPath(m_folder.path()); }
 
 private Q_SLOTS:
-    void cleanup() { QFile::remove(record()); }
+    // Windows deletes no read-only file.
+    void cleanup() {
+        QFile::setPermissions(record(), QFile::ReadOwner | QFile::WriteOwner);
+        QFile::remove(record());
+    }
 
     void read_data() {
         QTest::addColumn<QByteArray>("contents");

@@ -35,7 +35,7 @@ public:
 private:
     QTemporaryDir m_home;
 
-    QString storedPath() const { return m_home.filePath(u"skin.jss"_s); }
+    QString storedPath() const { return QDir::toNativeSeparators(m_home.filePath(u"skin.jss"_s)); }
 
 private Q_SLOTS:
     void init() {

@@ -1,4 +1,5 @@
 // Parvel's window driven through its named controls against the sandbox's vendor.
+#include "release/ExecutableNames.h"
 #include "support/Files.h"
 #include "support/ReleaseKeys.h"
 #include "support/SandboxServer.h"
@@ -21,6 +22,15 @@ using namespace std::chrono_literals;
 namespace {
 
 const QString ProgramAddress = u"http://soft.quillory.com/soft/torvane/torvane.jpg"_s;
+const QString Program = QString::fromUtf16(release::ProgramFileName);
+const QString Backup = QString::fromUtf16(release::BackupFileName);
+
+// A program that runs until it is ended: it waits for input that never comes.
+#ifdef Q_OS_WIN
+const QString StandInForQuillory = u"cmd"_s;
+#else
+const QString StandInForQuillory = u"cat"_s;
+#endif
 
 } // namespace
 
@@ -54,10 +64,11 @@ private Q_SLOTS:
     void initTestCase() { testing::TrustSandboxKey(); }
 
     void init() {
-        updater::SetWaitLimits({300ms, 300ms});
+        // The sandbox always answers: limits that a busy machine (or wine) does not run into.
+        updater::SetWaitLimits({10s, 10s});
         m_folder.emplace();
         QVERIFY(m_folder->isValid());
-        QVERIFY(testing::WriteBytes(file(u"Quillory"_s), "old program"));
+        QVERIFY(testing::WriteBytes(file(Program), "old program"));
         openWindow();
         QCOMPARE(m_window->windowTitle(), u"软件升级"_s);
         QCOMPARE(command1()->text(), u"软件升级"_s);
@@ -78,17 +89,17 @@ private Q_SLOTS:
         QVERIFY(!command1()->isEnabled());
         QVERIFY(ended.wait(60'000));
         QCOMPARE(ended.takeFirst(), QVariantList{true});
-        QVERIFY(m_messages.isEmpty());
+        QCOMPARE(m_messages, QStringList());
         QCOMPARE(command1()->text(), u"升级成功，重新启动软件"_s);
         QVERIFY(command1()->isEnabled());
         QVERIFY(frame1()->isHidden());
-        const QByteArray program = testing::ReadBytes(file(u"Quillory"_s));
+        const QByteArray program = testing::ReadBytes(file(Program));
         QVERIFY(program.contains("stand-in for torvane 2.36"));
-        QCOMPARE(testing::ReadBytes(file(u"bak"_s)), program);
-        QVERIFY(QFileInfo(file(u"Quillory"_s)).isExecutable());
+        QCOMPARE(testing::ReadBytes(file(Backup)), program);
+        QVERIFY(QFileInfo(file(Program)).isExecutable());
         QCOMPARE(testing::ReadBytes(file(u"tb.dat"_s)), QByteArray(9, '\0') + "2.4   ");
         QCOMPARE(QDir(m_folder->path()).entryList(QDir::Files),
-                 (QStringList{u"bak"_s, u"Quillory"_s, u"tb.dat"_s}));
+                 (QStringList{Backup, Program, u"tb.dat"_s}));
 
         // The next click starts Quillory again and ends the updater.
         command1()->click();
@@ -104,8 +115,8 @@ private Q_SLOTS:
         upgrade();
         QCOMPARE(m_messages, QStringList{u"下载失败"_s});
         QVERIFY(sandbox.requestedAddresses().contains(ProgramAddress));
-        QCOMPARE(testing::ReadBytes(file(u"Quillory"_s)), QByteArray("old program"));
-        QCOMPARE(QDir(m_folder->path()).entryList(QDir::Files), QStringList{u"Quillory"_s});
+        QCOMPARE(testing::ReadBytes(file(Program)), QByteArray("old program"));
+        QCOMPARE(QDir(m_folder->path()).entryList(QDir::Files), QStringList{Program});
         QCOMPARE(command1()->text(), u"软件升级"_s);
         QVERIFY(command1()->isEnabled());
         QVERIFY(frame1()->isHidden());
@@ -119,12 +130,12 @@ private Q_SLOTS:
         openWindow(u"2.4"_s);
         upgrade();
         QCOMPARE(m_messages, QStringList{u"下载失败"_s});
-        QCOMPARE(testing::ReadBytes(file(u"Quillory"_s)), QByteArray("old program"));
-        QCOMPARE(QDir(m_folder->path()).entryList(QDir::Files), QStringList{u"Quillory"_s});
+        QCOMPARE(testing::ReadBytes(file(Program)), QByteArray("old program"));
+        QCOMPARE(QDir(m_folder->path()).entryList(QDir::Files), QStringList{Program});
 
         openWindow(u"2.3"_s);
         upgrade();
-        QVERIFY(m_messages.isEmpty());
+        QCOMPARE(m_messages, QStringList());
         QCOMPARE(testing::ReadBytes(file(u"tb.dat"_s)), QByteArray(9, '\0') + "2.3   ");
     }
 
@@ -159,7 +170,7 @@ private Q_SLOTS:
         upgrade();
         QCOMPARE(m_messages, QStringList{u"下载失败"_s});
         QVERIFY(!sandbox.requestedAddresses().contains(ProgramAddress));
-        QCOMPARE(testing::ReadBytes(file(u"Quillory"_s)), QByteArray("old program"));
+        QCOMPARE(testing::ReadBytes(file(Program)), QByteArray("old program"));
         QCOMPARE(testing::ReadBytes(file(u"tb.dat"_s)), record);
         QCOMPARE(command1()->text(), u"软件升级"_s);
     }
@@ -171,15 +182,15 @@ private Q_SLOTS:
         const testing::SandboxServer sandbox(testing::UpgradeSandboxOptions(u"2.3"_s));
         QVERIFY(sandbox.started());
         QProcess quillory;
-        quillory.start(u"cat"_s, {});
+        quillory.start(StandInForQuillory, {});
         QVERIFY(quillory.waitForStarted());
-        updater::SetWaitLimits({300ms, 300ms, 60s});
+        updater::SetWaitLimits({10s, 10s, 60s});
         openWindow({}, quillory.processId());
         QByteArray programWhenDownloaded;
         QTimer watch;
         connect(&watch, &QTimer::timeout, this, [&] {
-            if (QFile::exists(file(u"bak"_s)) && quillory.state() == QProcess::Running) {
-                programWhenDownloaded = testing::ReadBytes(file(u"Quillory"_s));
+            if (QFile::exists(file(Backup)) && quillory.state() == QProcess::Running) {
+                programWhenDownloaded = testing::ReadBytes(file(Program));
                 quillory.closeWriteChannel(); // cat ends at the end of its input
             }
         });
@@ -188,24 +199,24 @@ private Q_SLOTS:
         watch.stop();
         QCOMPARE(programWhenDownloaded, QByteArray("old program"));
         QCOMPARE(quillory.state(), QProcess::NotRunning);
-        QVERIFY(m_messages.isEmpty());
+        QCOMPARE(m_messages, QStringList());
         QCOMPARE(command1()->text(), u"升级成功，重新启动软件"_s);
-        QCOMPARE(testing::ReadBytes(file(u"Quillory"_s)), testing::ReadBytes(file(u"bak"_s)));
+        QCOMPARE(testing::ReadBytes(file(Program)), testing::ReadBytes(file(Backup)));
     }
 
     void quilloryThatDoesNotEndIsReported() {
         const testing::SandboxServer sandbox(testing::UpgradeSandboxOptions(u"2.3"_s));
         QVERIFY(sandbox.started());
         QProcess quillory;
-        quillory.start(u"cat"_s, {});
+        quillory.start(StandInForQuillory, {});
         QVERIFY(quillory.waitForStarted());
-        updater::SetWaitLimits({300ms, 300ms, 0ms});
+        updater::SetWaitLimits({10s, 10s, 0ms});
         openWindow({}, quillory.processId());
         upgrade();
         quillory.kill();
         QVERIFY(quillory.waitForFinished());
         QCOMPARE(m_messages, QStringList{u"软件仍在运行，无法替换，请关闭软件后再点击升级"_s});
-        QCOMPARE(testing::ReadBytes(file(u"Quillory"_s)), QByteArray("old program"));
+        QCOMPARE(testing::ReadBytes(file(Program)), QByteArray("old program"));
         QVERIFY(!QFile::exists(file(u"tb.dat"_s)));
         QCOMPARE(command1()->text(), u"软件升级"_s);
         QVERIFY(command1()->isEnabled());
@@ -217,19 +228,19 @@ private Q_SLOTS:
         const testing::SandboxServer sandbox(testing::UpgradeSandboxOptions(u"2.3"_s));
         QVERIFY(sandbox.started());
         QProcess quillory;
-        quillory.start(u"cat"_s, {});
+        quillory.start(StandInForQuillory, {});
         QVERIFY(quillory.waitForStarted());
-        updater::SetWaitLimits({300ms, 300ms, 600s});
+        updater::SetWaitLimits({10s, 10s, 600s});
         openWindow({}, quillory.processId());
         command1()->click();
-        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(file(u"bak"_s)), 60'000);
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(file(Backup)), 60'000);
         m_window->close();
         QVERIFY(m_window->isVisible()); // until the upgrade has ended
         QTRY_VERIFY_WITH_TIMEOUT(!m_window->isVisible(), 60'000);
         quillory.kill();
         QVERIFY(quillory.waitForFinished());
-        QVERIFY(m_messages.isEmpty());
-        QCOMPARE(testing::ReadBytes(file(u"Quillory"_s)), QByteArray("old program"));
+        QCOMPARE(m_messages, QStringList());
+        QCOMPARE(testing::ReadBytes(file(Program)), QByteArray("old program"));
         QVERIFY(!QFile::exists(file(u"tb.dat"_s)));
     }
 
@@ -237,19 +248,19 @@ private Q_SLOTS:
         const testing::SandboxServer sandbox(testing::UpgradeSandboxOptions(u"2.3"_s));
         QVERIFY(sandbox.started());
         // Quillory's executable cannot be replaced: its name is taken by a folder in use.
-        QVERIFY(QFile::remove(file(u"Quillory"_s)));
-        QVERIFY(QDir(m_folder->path()).mkpath(u"Quillory/in use"_s));
+        QVERIFY(QFile::remove(file(Program)));
+        QVERIFY(QDir(file(Program)).mkpath(u"in use"_s));
         upgrade();
-        QVERIFY(m_messages.isEmpty());
+        QCOMPARE(m_messages, QStringList());
         QCOMPARE(command1()->text(), u"软件升级"_s);
         QVERIFY(command1()->isEnabled());
-        QVERIFY(testing::ReadBytes(file(u"bak"_s)).contains("stand-in for torvane 2.3"));
+        QVERIFY(testing::ReadBytes(file(Backup)).contains("stand-in for torvane 2.3"));
         QVERIFY(!QFile::exists(file(u"tb.dat"_s)));
 
-        QVERIFY(QDir(file(u"Quillory"_s)).removeRecursively());
+        QVERIFY(QDir(file(Program)).removeRecursively());
         upgrade();
         QCOMPARE(command1()->text(), u"升级成功，重新启动软件"_s);
-        QCOMPARE(testing::ReadBytes(file(u"Quillory"_s)), testing::ReadBytes(file(u"bak"_s)));
+        QCOMPARE(testing::ReadBytes(file(Program)), testing::ReadBytes(file(Backup)));
         QCOMPARE(sandbox.requestedAddresses().count(ProgramAddress), 2);
     }
 };
