@@ -10,10 +10,9 @@
 #include <memory>
 #include <vector>
 
-class QNetworkAccessManager;
-
 namespace web {
 
+class HttpClient;
 class PendingGet;
 
 /// Wait modes of a fetch: how long one attempt may wait for its answer.
@@ -32,12 +31,14 @@ std::chrono::milliseconds LimitOf(WaitMode waitMode);
 /// Sends every request through this HTTP proxy; an empty address goes back to the environment's
 /// setting (http_proxy).
 void UseProxy(const QUrl& proxy);
+/// The proxy UseProxy set; empty when the environment's setting holds.
+QUrl CurrentProxy();
 
 /// This thread's client.
-QNetworkAccessManager& Client();
+HttpClient& Client();
 
-/// Deletes this thread's client, which waits for the thread it sends its requests from; a thread
-/// that used the network calls it before it ends. The next Client() makes a new one.
+/// Deletes this thread's client with its connections, abandoning requests still under way; a
+/// thread that used the network calls it before it ends. The next Client() makes a new one.
 void DeleteClient();
 
 /// The largest answer taken: far above any item page, description or picture, and small enough

@@ -283,6 +283,19 @@ private Q_SLOTS:
                  web::MaxAnswerBytes);
     }
 
+    // Without a length announced, the bound holds while the chunks come.
+    void chunkedAnswer_isReadWholeUpToTheBound() {
+        web::SetWaitLimits({30s, 30s});
+        testing::FixtureServer server;
+        QVERIFY(server.started());
+        const QByteArray page = QByteArray(200 * 1024, 'a') + "<html>end</html>";
+        server.serveChunked(u"http://shop.test/page"_s, page);
+        server.serveChunked(u"http://shop.test/huge"_s, QByteArray(web::MaxAnswerBytes + 1, 'a'));
+        QCOMPARE(web::FetchPage(u"http://shop.test/page"_s, web::WaitMode::Short),
+                 QString::fromLatin1(page));
+        QVERIFY(web::FetchPageUtf8(u"http://shop.test/huge"_s, web::WaitMode::Short).failed());
+    }
+
     // A page must never make the program read a local file: only http is requested, on every
     // hop, whatever the address holds further on.
     void localFiles_areNeverRead_data() {
