@@ -21,11 +21,6 @@ GetAttempt::GetAttempt(const QUrl& url, Finished finished)
     // What a browser sends; curl unpacks the answer, which counts against the bound unpacked.
     curl_easy_setopt(m_easy, CURLOPT_USERAGENT, "Mozilla/5.0");
     curl_easy_setopt(m_easy, CURLOPT_ACCEPT_ENCODING, "");
-    // Without a proxy set here curl takes http_proxy (and no_proxy) from the environment.
-    const QUrl proxy = CurrentProxy();
-    if (!proxy.isEmpty()) {
-        curl_easy_setopt(m_easy, CURLOPT_PROXY, proxy.toEncoded().constData());
-    }
     send();
 }
 
@@ -38,6 +33,8 @@ void GetAttempt::send() {
     m_body.clear();
     m_error[0] = '\0';
     curl_easy_setopt(m_easy, CURLOPT_URL, m_url.toEncoded().constData());
+    // Always set, so that curl never reads a proxy from the environment on its own: "" is none.
+    curl_easy_setopt(m_easy, CURLOPT_PROXY, ProxyFor(m_url).toEncoded().constData());
     Client().start(m_easy, [this](CURLcode result) { hopEnded(result); });
 }
 

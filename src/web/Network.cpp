@@ -56,9 +56,24 @@ void UseProxy(const QUrl& proxy) {
                                                            static_cast<quint16>(proxy.port(80))));
 }
 
-QUrl CurrentProxy() {
-    const QMutexLocker locker(&proxyMutex);
-    return explicitProxy;
+QUrl ProxyFor(const QUrl& url) {
+    {
+        const QMutexLocker locker(&proxyMutex);
+        if (!explicitProxy.isEmpty()) {
+            return explicitProxy;
+        }
+    }
+    for (const QNetworkProxy& proxy :
+         QNetworkProxyFactory::systemProxyForQuery(QNetworkProxyQuery(url))) {
+        if (proxy.type() == QNetworkProxy::HttpProxy) {
+            QUrl address;
+            address.setScheme(u"http"_s);
+            address.setHost(proxy.hostName());
+            address.setPort(proxy.port());
+            return address;
+        }
+    }
+    return {};
 }
 
 namespace {

@@ -31,8 +31,9 @@ std::chrono::milliseconds LimitOf(WaitMode waitMode);
 /// Sends every request through this HTTP proxy; an empty address goes back to the environment's
 /// setting (http_proxy).
 void UseProxy(const QUrl& proxy);
-/// The proxy UseProxy set; empty when the environment's setting holds.
-QUrl CurrentProxy();
+/// The HTTP proxy a request of url goes through: the one UseProxy set, otherwise the system's
+/// (on Linux http_proxy and no_proxy); empty for none.
+QUrl ProxyFor(const QUrl& url);
 
 /// This thread's client.
 HttpClient& Client();
