@@ -292,6 +292,9 @@ private Q_SLOTS:
         QTest::newRow("exempt host") << QByteArray("shop.test") << false;
     }
     void environmentProxy_isUsedUnlessTheHostIsExempt() {
+#ifdef Q_OS_WIN
+        QSKIP("the system's proxy on Windows is that of its internet settings, not http_proxy");
+#endif
         QFETCH(QByteArray, noProxy);
         QFETCH(bool, throughProxy);
         testing::FixtureServer server(false);
