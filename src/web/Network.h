@@ -28,8 +28,7 @@ WaitLimits CurrentWaitLimits();
 void SetWaitLimits(const WaitLimits& limits);
 std::chrono::milliseconds LimitOf(WaitMode waitMode);
 
-/// Sends every request through this HTTP proxy; an empty address goes back to the environment's
-/// setting (http_proxy).
+/// Sends every request through this HTTP proxy; an empty address goes back to the system's.
 void UseProxy(const QUrl& proxy);
 /// The HTTP proxy a request of url goes through: the one UseProxy set, otherwise the system's
 /// (on Linux http_proxy and no_proxy); empty for none.
