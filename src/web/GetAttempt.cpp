@@ -9,7 +9,6 @@ namespace web {
 
 GetAttempt::GetAttempt(const QUrl& url, Finished finished)
     : m_url(url), m_finished(std::move(finished)), m_easy(curl_easy_init()) {
-    curl_easy_setopt(m_easy, CURLOPT_PRIVATE, this);
     curl_easy_setopt(m_easy, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(m_easy, CURLOPT_ERRORBUFFER, m_error.data());
     curl_easy_setopt(m_easy, CURLOPT_WRITEFUNCTION, &GetAttempt::onBody);
