@@ -1,5 +1,6 @@
 # Cross-compiles for x86_64 Windows with Debian's MinGW-w64 (posix threads, which Qt needs),
-# against the Qt and libsodium that scripts/windows/setup puts into QUILLORY_WIN64_PREFIX.
+# against the Qt and libsodium that scripts/windows/setup puts into QUILLORY_WIN64_PREFIX and the
+# libcurl it puts into QUILLORY_WIN64_CURL.
 set(CMAKE_SYSTEM_NAME Windows)
 set(CMAKE_SYSTEM_PROCESSOR x86_64)
 set(CMAKE_C_COMPILER x86_64-w64-mingw32-gcc-posix)
@@ -11,7 +12,12 @@ if(DEFINED ENV{QUILLORY_WIN64_PREFIX})
 else()
     set(QUILLORY_WIN64_PREFIX /opt/quillory-win64/qt6.4.2-mingw64)
 endif()
-set(CMAKE_FIND_ROOT_PATH /usr/x86_64-w64-mingw32 ${QUILLORY_WIN64_PREFIX})
+if(DEFINED ENV{QUILLORY_WIN64_CURL})
+    set(QUILLORY_WIN64_CURL $ENV{QUILLORY_WIN64_CURL})
+else()
+    set(QUILLORY_WIN64_CURL /opt/quillory-win64/curl-mingw64)
+endif()
+set(CMAKE_FIND_ROOT_PATH /usr/x86_64-w64-mingw32 ${QUILLORY_WIN64_PREFIX} ${QUILLORY_WIN64_CURL})
 set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
 set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)

@@ -2,12 +2,13 @@
 // per-attempt wait limits.
 #include "web/Network.h"
 
+#include "web/HttpClient.h"
 #include "web/Log.h"
 #include "web/PendingGet.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>
-#include <QNetworkAccessManager>
+#include <QMutex>
 #include <QNetworkProxy>
 #include <QThread>
 #include <QThreadStorage>
@@ -22,7 +23,9 @@ namespace {
 
 std::atomic<std::chrono::milliseconds::rep> shortWaitMs{5000};
 std::atomic<std::chrono::milliseconds::rep> longWaitMs{60000};
-std::atomic<bool> explicitProxy{false};
+
+QMutex proxyMutex;
+QUrl explicitProxy; // guarded by proxyMutex
 
 } // namespace
 
@@ -42,22 +45,42 @@ std::chrono::milliseconds LimitOf(WaitMode waitMode) {
 }
 
 void UseProxy(const QUrl& proxy) {
-    explicitProxy = !proxy.isEmpty();
-    if (!explicitProxy) {
-        QNetworkProxy::setApplicationProxy(QNetworkProxy(QNetworkProxy::DefaultProxy));
-        QNetworkProxyFactory::setUseSystemConfiguration(true);
-        return;
+    {
+        const QMutexLocker locker(&proxyMutex);
+        explicitProxy = proxy;
     }
-    QNetworkProxyFactory::setUseSystemConfiguration(false);
-    QNetworkProxy::setApplicationProxy(QNetworkProxy(QNetworkProxy::HttpProxy, proxy.host(),
-                                                     static_cast<quint16>(proxy.port(80))));
+    // Also the application's proxy, which the check of --proxy reaches for.
+    QNetworkProxy::setApplicationProxy(proxy.isEmpty()
+                                           ? QNetworkProxy(QNetworkProxy::DefaultProxy)
+                                           : QNetworkProxy(QNetworkProxy::HttpProxy, proxy.host(),
+                                                           static_cast<quint16>(proxy.port(80))));
+}
+
+QUrl ProxyFor(const QUrl& url) {
+    {
+        const QMutexLocker locker(&proxyMutex);
+        if (!explicitProxy.isEmpty()) {
+            return explicitProxy;
+        }
+    }
+    for (const QNetworkProxy& proxy :
+         QNetworkProxyFactory::systemProxyForQuery(QNetworkProxyQuery(url))) {
+        if (proxy.type() == QNetworkProxy::HttpProxy) {
+            QUrl address;
+            address.setScheme(u"http"_s);
+            address.setHost(proxy.hostName());
+            address.setPort(proxy.port());
+            return address;
+        }
+    }
+    return {};
 }
 
 namespace {
 
 // Owns each thread's client and deletes it when its thread ends.
-QThreadStorage<QNetworkAccessManager*>& Clients() {
-    static QThreadStorage<QNetworkAccessManager*> clients;
+QThreadStorage<HttpClient*>& Clients() {
+    static QThreadStorage<HttpClient*> clients;
     return clients;
 }
 
@@ -68,19 +91,14 @@ bool IsApplicationThread() {
 
 } // namespace
 
-QNetworkAccessManager& Client() {
-    QThreadStorage<QNetworkAccessManager*>& clients = Clients();
+HttpClient& Client() {
+    QThreadStorage<HttpClient*>& clients = Clients();
     if (!clients.hasLocalData()) {
-        if (!explicitProxy) {
-            QNetworkProxyFactory::setUseSystemConfiguration(true); // honours http_proxy
-        }
-        auto* client = new QNetworkAccessManager;
-        client->setCookieJar(nullptr);
-        clients.setLocalData(client);
+        clients.setLocalData(new HttpClient);
         if (IsApplicationThread()) {
             // Qt cleans the application thread's storage only after the application object has
-            // shut its event loop down, too late for a client to wind up requests given up on
-            // (what they hold leaks): this client goes as the application object starts to go.
+            // shut its event loop down, too late for the client's socket notifiers: this client
+            // goes as the application object starts to go.
             qAddPostRoutine(DeleteClient);
         }
     }

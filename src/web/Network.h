@@ -10,10 +10,9 @@
 #include <memory>
 #include <vector>
 
-class QNetworkAccessManager;
-
 namespace web {
 
+class HttpClient;
 class PendingGet;
 
 /// Wait modes of a fetch: how long one attempt may wait for its answer.
@@ -29,15 +28,17 @@ WaitLimits CurrentWaitLimits();
 void SetWaitLimits(const WaitLimits& limits);
 std::chrono::milliseconds LimitOf(WaitMode waitMode);
 
-/// Sends every request through this HTTP proxy; an empty address goes back to the environment's
-/// setting (http_proxy).
+/// Sends every request through this HTTP proxy; an empty address goes back to the system's.
 void UseProxy(const QUrl& proxy);
+/// The HTTP proxy a request of url goes through: the one UseProxy set, otherwise the system's
+/// (on Linux http_proxy and no_proxy); empty for none.
+QUrl ProxyFor(const QUrl& url);
 
 /// This thread's client.
-QNetworkAccessManager& Client();
+HttpClient& Client();
 
-/// Deletes this thread's client, which waits for the thread it sends its requests from; a thread
-/// that used the network calls it before it ends. The next Client() makes a new one.
+/// Deletes this thread's client with its connections, abandoning requests still under way; a
+/// thread that used the network calls it before it ends. The next Client() makes a new one.
 void DeleteClient();
 
 /// The largest answer taken: far above any item page, description or picture, and small enough

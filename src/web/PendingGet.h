@@ -9,10 +9,9 @@
 #include <chrono>
 #include <memory>
 
-class QNetworkReply;
-
 namespace web {
 
+class GetAttempt;
 class WaitWatch;
 
 /// Up to `attempts` GET attempts at url, each with limit, the next one only when an attempt ran
@@ -37,7 +36,7 @@ Q_SIGNALS:
 
 private:
     void start();
-    void answered();
+    void answered(Attempt attempt);
     void timedOut();
     void end();
 
@@ -45,11 +44,9 @@ private:
     std::chrono::milliseconds m_limit;
     int m_attempts;
     int m_attemptNumber = 0;
-    std::unique_ptr<QNetworkReply> m_reply;
+    std::unique_ptr<GetAttempt> m_get;
     std::unique_ptr<WaitWatch> m_watch;
     QTimer m_timer;
-    bool m_refusedRedirect = false;
-    bool m_tooLarge = false;
     bool m_ended = false;
     Attempt m_attempt;
 };

@@ -73,6 +73,10 @@ void FixtureServer::serveCutShort(const QString& address, const QByteArray& body
     m_fixtures.insert(Key(QUrl(address)), Fixture{200, body, Kind::CutShort});
 }
 
+void FixtureServer::serveChunked(const QString& address, const QByteArray& body) {
+    m_fixtures.insert(Key(QUrl(address)), Fixture{200, body, Kind::Chunked});
+}
+
 void FixtureServer::clear() {
     m_fixtures.clear();
     m_anyQueryFixtures.clear();
@@ -106,9 +110,19 @@ void FixtureServer::answer(QTcpSocket* socket) {
     QByteArray reply = "HTTP/1.1 " + QByteArray::number(fixture.status) +
                        (fixture.status < 400 ? " OK" : " Error") + "\r\n";
     reply += "Content-Type: " + fixture.contentType + "\r\n";
-    reply += "Content-Length: " + QByteArray::number(announced) + "\r\n";
-    reply += "Connection: close\r\n\r\n";
-    reply += fixture.body;
+    if (fixture.kind == Kind::Chunked) {
+        reply += "Transfer-Encoding: chunked\r\nConnection: close\r\n\r\n";
+        constexpr qsizetype chunkSize = 64 * 1024;
+        for (qsizetype at = 0; at < fixture.body.size(); at += chunkSize) {
+            const QByteArray chunk = fixture.body.mid(at, chunkSize);
+            reply += QByteArray::number(chunk.size(), 16) + "\r\n" + chunk + "\r\n";
+        }
+        reply += "0\r\n\r\n";
+    } else {
+        reply += "Content-Length: " + QByteArray::number(announced) + "\r\n";
+        reply += "Connection: close\r\n\r\n";
+        reply += fixture.body;
+    }
     const auto send = [socket, reply] {
         socket->write(reply);
         socket->disconnectFromHost();

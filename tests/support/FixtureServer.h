@@ -43,6 +43,9 @@ public:
     /// Announces body and twice as many bytes more, sends body and closes the connection.
     void serveCutShort(const QString& address, const QByteArray& body);
 
+    /// Answers address with body in chunks (no length announced).
+    void serveChunked(const QString& address, const QByteArray& body);
+
     /// Forgets every fixture and the request log.
     void clear();
 
@@ -50,7 +53,7 @@ public:
     QStringList requestedAddresses() const { return m_requests; }
 
 private:
-    enum class Kind { Answer, Silence, CutShort };
+    enum class Kind { Answer, Silence, CutShort, Chunked };
     struct Fixture {
         int status = 404;
         QByteArray body;

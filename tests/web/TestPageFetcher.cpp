@@ -283,6 +283,45 @@ private Q_SLOTS:
                  web::MaxAnswerBytes);
     }
 
+    // Without a proxy of the program's own the environment's carries the requests, and a host it
+    // exempts is asked directly.
+    void environmentProxy_isUsedUnlessTheHostIsExempt_data() {
+        QTest::addColumn<QByteArray>("noProxy");
+        QTest::addColumn<bool>("throughProxy");
+        QTest::newRow("any host") << QByteArray() << true;
+        QTest::newRow("exempt host") << QByteArray("shop.test") << false;
+    }
+    void environmentProxy_isUsedUnlessTheHostIsExempt() {
+#ifdef Q_OS_WIN
+        QSKIP("the system's proxy on Windows is that of its internet settings, not http_proxy");
+#endif
+        QFETCH(QByteArray, noProxy);
+        QFETCH(bool, throughProxy);
+        testing::FixtureServer server(false);
+        QVERIFY(server.started());
+        server.serve(u"http://shop.test/page"_s, "<html>through the proxy</html>");
+        web::UseProxy(QUrl());
+        qputenv("http_proxy", server.proxyAddress().toUtf8());
+        qputenv("no_proxy", noProxy);
+        const QString page = web::FetchPage(u"http://shop.test/page"_s, web::WaitMode::Short);
+        qunsetenv("http_proxy");
+        qunsetenv("no_proxy");
+        QCOMPARE(page == u"<html>through the proxy</html>"_s, throughProxy);
+    }
+
+    // Without a length announced, the bound holds while the chunks come.
+    void chunkedAnswer_isReadWholeUpToTheBound() {
+        web::SetWaitLimits({30s, 30s});
+        testing::FixtureServer server;
+        QVERIFY(server.started());
+        const QByteArray page = QByteArray(200 * 1024, 'a') + "<html>end</html>";
+        server.serveChunked(u"http://shop.test/page"_s, page);
+        server.serveChunked(u"http://shop.test/huge"_s, QByteArray(web::MaxAnswerBytes + 1, 'a'));
+        QCOMPARE(web::FetchPage(u"http://shop.test/page"_s, web::WaitMode::Short),
+                 QString::fromLatin1(page));
+        QVERIFY(web::FetchPageUtf8(u"http://shop.test/huge"_s, web::WaitMode::Short).failed());
+    }
+
     // A page must never make the program read a local file: only http is requested, on every
     // hop, whatever the address holds further on.
     void localFiles_areNeverRead_data() {
