@@ -6,6 +6,7 @@
 #include "copyrun/DescriptionAdjustments.h"
 #include "copyrun/PaipaiCsv.h"
 #include "copyrun/ProductAssembly.h"
+#include "copyrun/ProductReadsAhead.h"
 #include "copyrun/RunEndTexts.h"
 #include "copyrun/RunOutput.h"
 #include "copyrun/RunPictures.h"
@@ -81,18 +82,18 @@ public:
     /// (firstUnanswered()) until an item page answers, when it is listed as failed.
     bool copy(int index, const QString& entry, const QString& entryProgress) {
         const app::RunOptions& options = m_settings.options;
+        ProductSources sources{urls::EntryId(entry),
+                               web::CleanField(urls::EntryName(entry)),
+                               options,
+                               m_settings.vendor,
+                               m_settings.credentials,
+                               m_settings.replacements};
         // The product's reads that do not wait for each other go out together; with one
         // connection every request waits for the one before.
-        std::optional<web::EarlyGets> early;
+        std::optional<ProductReadsAhead> ahead;
         if (m_pictures.connections > 1) {
-            early.emplace();
+            sources.ahead = &ahead.emplace(sources);
         }
-        const ProductSources sources{urls::EntryId(entry),
-                                     web::CleanField(urls::EntryName(entry)),
-                                     options,
-                                     m_settings.vendor,
-                                     m_settings.credentials,
-                                     m_settings.replacements};
         Product product = ReadProductContent(sources);
         if (item::IsVerificationPage(product.page)) {
             // Every later item page would be the same: the products wait for another run.

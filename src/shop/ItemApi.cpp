@@ -97,8 +97,8 @@ QString StampedRequestAddress(const ApiCredentials& credentials,
     return ApiRequestAddress(credentials, parameters.slots, itemId, fields, ApiTimestamp());
 }
 
-QString ApiAnswer(const QString& address) {
-    const web::Utf8Page answer = web::FetchPageUtf8(address, web::WaitMode::Long);
+QString ApiAnswer(const QString& address, web::ReadAhead* readAhead) {
+    const web::Utf8Page answer = web::FetchPageUtf8(address, web::WaitMode::Long, readAhead);
     // A failed request leaves nothing to read: the caller sees no values, as for an empty answer.
     return answer.failed() ? QString() : answer.text;
 }
@@ -142,8 +142,8 @@ QString FoodSecurityFromAnswer(const QString& answer) {
     return pairs.join(u';');
 }
 
-QString GetItemFieldsAt(const QString& address, const QString& fields) {
-    return ItemFieldsFromAnswer(ApiAnswer(address), fields);
+QString GetItemFieldsAt(const QString& address, const QString& fields, web::ReadAhead* readAhead) {
+    return ItemFieldsFromAnswer(ApiAnswer(address, readAhead), fields);
 }
 
 QString GetItemFoodSecurity(const ApiCredentials& credentials,

@@ -7,6 +7,10 @@
 #include <QString>
 #include <QStringList>
 
+namespace web {
+class ReadAhead;
+}
+
 namespace shop {
 
 /// The address of one "taobao.item.get" request: the gateway (slot 0), "?", the parameters in
@@ -22,8 +26,8 @@ QString StampedRequestAddress(const ApiCredentials& credentials,
                               const QString& fields);
 
 /// Sends the request of address (long wait) and returns the answer as UTF-8 text; "" when nothing
-/// arrived or the request failed.
-QString ApiAnswer(const QString& address);
+/// arrived or the request failed. The request of readAhead is taken when it holds one.
+QString ApiAnswer(const QString& address, web::ReadAhead* readAhead = nullptr);
 
 /// ApiAnswer of a request stamped with the current time.
 QString ApiRequest(const ApiCredentials& credentials, const vendor::VendorParameters& parameters,
@@ -42,7 +46,8 @@ QString ItemFieldsFromAnswer(const QString& answer, const QString& fields);
 QString FoodSecurityFromAnswer(const QString& answer);
 
 /// ItemFieldsFromAnswer over ApiAnswer of address, a request for fields.
-QString GetItemFieldsAt(const QString& address, const QString& fields);
+QString GetItemFieldsAt(const QString& address, const QString& fields,
+                        web::ReadAhead* readAhead = nullptr);
 
 /// FoodSecurityFromAnswer over the answer to a request for fields ("food_security").
 QString GetItemFoodSecurity(const ApiCredentials& credentials,
