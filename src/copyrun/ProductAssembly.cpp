@@ -55,6 +55,15 @@ QString PropertiesRequestAddress(const ProductSources& sources) {
                                        propertyFields);
 }
 
+bool GaveProperties(const QString& answer) {
+    return !web::CleanField(shop::ItemFieldsFromAnswer(answer, propertyFields)).isEmpty();
+}
+
+QString FoodSecurityRequestAddress(const ProductSources& sources) {
+    return shop::StampedRequestAddress(sources.credentials, sources.vendor, sources.id,
+                                       u"food_security"_s);
+}
+
 QString FetchItemPage(const QString& id, web::Shortfall* shortfall, web::ReadAhead* readAhead) {
     const QString address = ItemPageAddress(id);
     const web::FetchedPage first =
@@ -164,14 +173,16 @@ ItemProperties ReadItemProperties(const ProductSources& sources, Product& produc
     ItemProperties properties;
     const QString request =
         sources.ahead ? sources.ahead->propertiesRequest() : PropertiesRequestAddress(sources);
-    const QString answer = shop::GetItemFieldsAt(request, propertyFields, GetsOf(sources));
-    if (!web::CleanField(answer).isEmpty()) {
-        const QStringList pieces = answer.split(u'\t');
+    const QString answer = shop::ApiAnswer(request, GetsOf(sources));
+    if (GaveProperties(answer)) {
+        const QStringList pieces = shop::ItemFieldsFromAnswer(answer, propertyFields).split(u'\t');
         properties.cateProps = pieces.value(0);
         properties.inputPids = pieces.value(1);
         properties.inputValues = pieces.value(2);
-        properties.foodparame = shop::GetItemFoodSecurity(sources.credentials, sources.vendor,
-                                                          sources.id, u"food_security"_s);
+        const QString foodRequest = sources.ahead && !sources.ahead->foodSecurityRequest().isEmpty()
+                                        ? sources.ahead->foodSecurityRequest()
+                                        : FoodSecurityRequestAddress(sources);
+        properties.foodparame = shop::GetItemFoodSecurityAt(foodRequest, GetsOf(sources));
         return properties;
     }
     const QString dates = item::ReadItemField(product.page, u"spdate"_s, product.markers);

@@ -72,6 +72,12 @@ bool NamesJd(const QString& page);
 /// The item-property query of the product, stamped with the current time.
 QString PropertiesRequestAddress(const ProductSources& sources);
 
+/// Whether an answer of the item-property query gave values; the food-safety query follows.
+bool GaveProperties(const QString& answer);
+
+/// The food-safety query of the product, stamped with the current time.
+QString FoodSecurityRequestAddress(const ProductSources& sources);
+
 /// The JD item page of id, read as GBK and, when that lacks "京东", as UTF-8; when both give
 /// nothing, read again where the address finally lands. "" when nothing could be read; then
 /// shortfall, when given, receives why the first read gave nothing. The first read takes

@@ -4,20 +4,19 @@
 #include "copyrun/ProductAssembly.h"
 #include "item/ItemPageReader.h"
 #include "item/VerificationPage.h"
-#include "shop/ItemApi.h"
 #include "vendor/ItemPageMarkers.h"
 #include "web/PageFetcher.h"
 
 namespace copyrun {
 
 ProductReadsAhead::ProductReadsAhead(const ProductSources& sources)
-    : m_id(sources.id), m_slots(sources.vendor.slots),
-      m_propertiesRequest(PropertiesRequestAddress(sources)) {
-    web::FetchEarlyThen(ItemPageAddress(m_id), web::WaitMode::Short, m_gets,
+    : m_sources(sources), m_propertiesRequest(PropertiesRequestAddress(sources)) {
+    web::FetchEarlyThen(ItemPageAddress(m_sources.id), web::WaitMode::Short, m_gets,
                         [this](const QString& page) { pageRead(page); });
     vendor::FetchItemPageMarkersEarly(m_gets,
                                       [this](const QStringList& markers) { markersRead(markers); });
-    web::FetchEarly(m_propertiesRequest, web::WaitMode::Long, m_gets);
+    web::FetchEarlyUtf8Then(m_propertiesRequest, web::WaitMode::Long, m_gets,
+                            [this](const QString& answer) { propertiesRead(answer); });
 }
 
 void ProductReadsAhead::pageRead(const QString& page) {
@@ -26,7 +25,7 @@ void ProductReadsAhead::pageRead(const QString& page) {
         return;
     }
     m_pageReadable = true;
-    web::FetchEarly(DescriptionAddress(page, m_slots), web::WaitMode::Long, m_gets);
+    web::FetchEarly(DescriptionAddress(page, m_sources.vendor.slots), web::WaitMode::Long, m_gets);
     sendFieldPages();
 }
 
@@ -35,9 +34,16 @@ void ProductReadsAhead::markersRead(const QStringList& markers) {
     sendFieldPages();
 }
 
+void ProductReadsAhead::propertiesRead(const QString& answer) {
+    if (GaveProperties(answer)) {
+        m_foodSecurityRequest = FoodSecurityRequestAddress(m_sources);
+        web::FetchEarly(m_foodSecurityRequest, web::WaitMode::Long, m_gets);
+    }
+}
+
 void ProductReadsAhead::sendFieldPages() {
     if (m_pageReadable && m_markers) {
-        item::FetchFieldPagesEarly(m_id, *m_markers, m_gets);
+        item::FetchFieldPagesEarly(m_sources.id, *m_markers, m_gets);
     }
 }
 

@@ -1,6 +1,7 @@
 // One product's page reads sent ahead of the reads that take them.
 #pragma once
 
+#include "copyrun/ProductAssembly.h"
 #include "web/ReadAhead.h"
 
 #include <QString>
@@ -9,11 +10,10 @@
 
 namespace copyrun {
 
-struct ProductSources;
-
 /// The reads of one product that do not wait for each other, sent together ahead of the blocking
 /// reads that take them (ReadProductContent and ReadProductDetails given it through
 /// ProductSources): the item page, the marker page and the item-property query at once; the
+/// food-safety query as soon as the item-property query has given values; the
 /// description, location and price pages as soon as the item page has answered with a page
 /// naming JD that is not the verification page (nothing more goes to JD once it asks for a
 /// login) and, for the last two, the marker page with its markers. Whatever reads take, the
@@ -25,19 +25,23 @@ public:
     ProductReadsAhead(const ProductReadsAhead&) = delete;
     ProductReadsAhead& operator=(const ProductReadsAhead&) = delete;
 
-    const QString& id() const { return m_id; }
+    const QString& id() const { return m_sources.id; }
     web::ReadAhead& gets() { return m_gets; }
     /// The item-property query as it was sent, stamped then: the read must ask for this one.
     const QString& propertiesRequest() const { return m_propertiesRequest; }
+    /// The same for the food-safety query, sent once the item-property query has given values;
+    /// "" until then.
+    const QString& foodSecurityRequest() const { return m_foodSecurityRequest; }
 
 private:
     void pageRead(const QString& page);
     void markersRead(const QStringList& markers);
+    void propertiesRead(const QString& answer);
     void sendFieldPages();
 
-    QString m_id;
-    QStringList m_slots;
+    ProductSources m_sources;
     QString m_propertiesRequest;
+    QString m_foodSecurityRequest;
     bool m_pageReadable = false;
     std::optional<QStringList> m_markers;
     // Last: its GETs' callbacks use what is above.

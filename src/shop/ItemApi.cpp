@@ -142,14 +142,18 @@ QString FoodSecurityFromAnswer(const QString& answer) {
     return pairs.join(u';');
 }
 
-QString GetItemFieldsAt(const QString& address, const QString& fields, web::ReadAhead* readAhead) {
-    return ItemFieldsFromAnswer(ApiAnswer(address, readAhead), fields);
+QString GetItemFieldsAt(const QString& address, const QString& fields) {
+    return ItemFieldsFromAnswer(ApiAnswer(address), fields);
+}
+
+QString GetItemFoodSecurityAt(const QString& address, web::ReadAhead* readAhead) {
+    return FoodSecurityFromAnswer(ApiAnswer(address, readAhead));
 }
 
 QString GetItemFoodSecurity(const ApiCredentials& credentials,
                             const vendor::VendorParameters& parameters, const QString& itemId,
                             const QString& fields) {
-    return FoodSecurityFromAnswer(ApiRequest(credentials, parameters, itemId, fields));
+    return GetItemFoodSecurityAt(StampedRequestAddress(credentials, parameters, itemId, fields));
 }
 
 } // namespace shop

@@ -46,10 +46,12 @@ QString ItemFieldsFromAnswer(const QString& answer, const QString& fields);
 QString FoodSecurityFromAnswer(const QString& answer);
 
 /// ItemFieldsFromAnswer over ApiAnswer of address, a request for fields.
-QString GetItemFieldsAt(const QString& address, const QString& fields,
-                        web::ReadAhead* readAhead = nullptr);
+QString GetItemFieldsAt(const QString& address, const QString& fields);
 
-/// FoodSecurityFromAnswer over the answer to a request for fields ("food_security").
+/// FoodSecurityFromAnswer over ApiAnswer of address, a request for "food_security".
+QString GetItemFoodSecurityAt(const QString& address, web::ReadAhead* readAhead = nullptr);
+
+/// GetItemFoodSecurityAt a request for fields ("food_security") stamped with the current time.
 QString GetItemFoodSecurity(const ApiCredentials& credentials,
                             const vendor::VendorParameters& parameters, const QString& itemId,
                             const QString& fields);

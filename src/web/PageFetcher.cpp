@@ -39,6 +39,17 @@ QString PageOf(const Attempt& attempt) {
     return attempt.complete ? DecodePage(attempt.contentType, attempt.body) : QString();
 }
 
+// The page as FetchPageUtf8 reads it from an attempt's answer.
+Utf8Page Utf8PageOf(const Attempt& attempt) {
+    if (attempt.transportError) {
+        return {QString(), attempt.errorText};
+    }
+    if (!attempt.complete) {
+        return {};
+    }
+    return {BytesToText(attempt.body, u"utf-8"_s).value_or(QString()), QString()};
+}
+
 } // namespace
 
 QString FetchPage(const QString& address, WaitMode waitMode, ReadAhead* readAhead) {
@@ -57,14 +68,7 @@ Utf8Page FetchPageUtf8(const QString& address, WaitMode waitMode, ReadAhead* rea
     if (!IsFetchable(address)) {
         return {};
     }
-    const Attempt attempt = Fetch(address, waitMode, readAhead);
-    if (attempt.transportError) {
-        return {QString(), attempt.errorText};
-    }
-    if (!attempt.complete) {
-        return {};
-    }
-    return {BytesToText(attempt.body, u"utf-8"_s).value_or(QString()), QString()};
+    return Utf8PageOf(Fetch(address, waitMode, readAhead));
 }
 
 void FetchEarly(const QString& address, WaitMode waitMode, ReadAhead& readAhead) {
@@ -86,6 +90,17 @@ void FetchEarlyThen(const QString& address, WaitMode waitMode, ReadAhead& readAh
             whenRead(page);
         }
     });
+}
+
+void FetchEarlyUtf8Then(const QString& address, WaitMode waitMode, ReadAhead& readAhead,
+                        const std::function<void(const QString& text)>& whenRead) {
+    if (IsFetchable(address)) {
+        readAhead.send(FetchedUrl(address), LimitOf(waitMode), [whenRead](const Attempt& attempt) {
+            if (const Utf8Page text = Utf8PageOf(attempt); !text.failed()) {
+                whenRead(text.text);
+            }
+        });
+    }
 }
 
 QString ResolveFinalAddress(const QString& address) {

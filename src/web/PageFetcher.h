@@ -49,6 +49,11 @@ void FetchEarly(const QString& address, WaitMode waitMode, ReadAhead& readAhead)
 void FetchEarlyThen(const QString& address, WaitMode waitMode, ReadAhead& readAhead,
                     const std::function<void(const QString& page)>& whenRead);
 
+/// FetchEarly that also calls whenRead with the text once that GET has ended with an answer
+/// FetchPageUtf8 reads without failing.
+void FetchEarlyUtf8Then(const QString& address, WaitMode waitMode, ReadAhead& readAhead,
+                        const std::function<void(const QString& text)>& whenRead);
+
 /// Where address finally lands after HTTP redirects and the page's own refresh or location
 /// assignment in a script (a few hops, within the long wait, never to an address that is not
 /// http); "" when it does not begin with "http://".
