@@ -13,12 +13,11 @@ namespace copyrun {
 /// The reads of one product that do not wait for each other, sent together ahead of the blocking
 /// reads that take them (ReadProductContent and ReadProductDetails given it through
 /// ProductSources): the item page, the marker page and the item-property query at once; the
-/// food-safety query as soon as the item-property query has given values; the
 /// description, location and price pages as soon as the item page has answered with a page
 /// naming JD that is not the verification page (nothing more goes to JD once it asks for a
-/// login) and, for the last two, the marker page with its markers. Whatever reads take, the
-/// values read are those of reads sent one after the other; what they do not take is abandoned
-/// with the object.
+/// login) and, for the last two, the marker page with its markers; the food-safety query as soon
+/// as the item-property query has given values. Whatever reads take, the values read are those
+/// of reads sent one after the other; what they do not take is abandoned with the object.
 class ProductReadsAhead {
 public:
     explicit ProductReadsAhead(const ProductSources& sources);

@@ -103,11 +103,6 @@ QString ApiAnswer(const QString& address, web::ReadAhead* readAhead) {
     return answer.failed() ? QString() : answer.text;
 }
 
-QString ApiRequest(const ApiCredentials& credentials, const vendor::VendorParameters& parameters,
-                   const QString& itemId, const QString& fields) {
-    return ApiAnswer(StampedRequestAddress(credentials, parameters, itemId, fields));
-}
-
 QString ReadElement(const QString& text, const QString& name) {
     return FindElement(text, name, 0).value.value_or(QString());
 }

@@ -29,10 +29,6 @@ QString StampedRequestAddress(const ApiCredentials& credentials,
 /// arrived or the request failed. The request of readAhead is taken when it holds one.
 QString ApiAnswer(const QString& address, web::ReadAhead* readAhead = nullptr);
 
-/// ApiAnswer of a request stamped with the current time.
-QString ApiRequest(const ApiCredentials& credentials, const vendor::VendorParameters& parameters,
-                   const QString& itemId, const QString& fields);
-
 /// The text between the first "<name>" and the first "</name>" after it, as it stands; "" when
 /// either tag is missing. Attributes, nesting and entities are not interpreted.
 QString ReadElement(const QString& text, const QString& name);
