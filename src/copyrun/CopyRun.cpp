@@ -5,6 +5,7 @@
 #include "copyrun/DescriptionAdjustments.h"
 #include "copyrun/PaipaiCsv.h"
 #include "copyrun/ProductAssembly.h"
+#include "copyrun/ProductLookAhead.h"
 #include "copyrun/RunEndTexts.h"
 #include "copyrun/RunOutput.h"
 #include "copyrun/RunPictures.h"
@@ -33,6 +34,20 @@ QString FetchRunParameter(const QString& path) {
     const QString query = u"?it="_s + QString::number(QRandomGenerator::global()->bounded(1000000));
     return web::FetchPage(vendor::VendorAddress(vendor::CurrentVendorHosts().primary, path + query),
                           web::WaitMode::Long);
+}
+
+bool IsHandled(const QString& entry, const EarlierRun& earlier) {
+    return earlier.handled.contains(web::TrimBlanks(urls::EntryId(entry)));
+}
+
+// The entry a run copies after entry number index; "" when none is left.
+QString EntryAfter(const urls::UrlList& list, int index, const EarlierRun& earlier) {
+    for (int n = index + 1; n < list.count(); ++n) {
+        if (const QString entry = list.entry(n); !IsHandled(entry, earlier)) {
+            return entry;
+        }
+    }
+    return {};
 }
 
 // What the run stores every product's pictures with, but for the two run parameters.
@@ -64,26 +79,21 @@ public:
     ProductCopy(const CopyRunSettings& settings, const PictureRun& pictures, RunOutput& output,
                 CopyRunSummary& summary, app::Frontend& frontend)
         : m_settings(settings), m_pictures(pictures), m_output(output), m_summary(summary),
-          m_frontend(frontend) {}
+          m_frontend(frontend), m_lookAhead(pictures.connections > 1) {}
 
     /// Copies entry number index, whose progress text is entryProgress; false when a write
     /// failed, JD blocked the run or could not be reached (then blocked() or unreachable() is
     /// true and the entry is not handled). A product whose item page got no answer waits
-    /// (firstUnanswered()) until an item page answers, when it is listed as failed.
-    bool copy(int index, const QString& entry, const QString& entryProgress) {
+    /// (firstUnanswered()) until an item page answers, when it is listed as failed. The reads
+    /// of nextEntry, the entry the run copies next ("" when none), go out while this one's
+    /// pictures download.
+    bool copy(int index, const QString& entry, const QString& nextEntry,
+              const QString& entryProgress) {
         const app::RunOptions& options = m_settings.options;
         // The product's reads that do not wait for each other go out together; with one
         // connection every request waits for the one before.
-        std::optional<web::EarlyGets> early;
-        if (m_pictures.connections > 1) {
-            early.emplace();
-        }
-        const ProductSources sources{urls::EntryId(entry),
-                                     web::CleanField(urls::EntryName(entry)),
-                                     options,
-                                     m_settings.vendor,
-                                     m_settings.credentials,
-                                     m_settings.replacements};
+        ProductSources sources = sourcesOf(entry);
+        sources.ahead = m_lookAhead.startProduct(sources);
         Product product = ReadProductContent(sources);
         if (item::IsVerificationPage(product.page)) {
             // Every later item page would be the same: the products wait for another run.
@@ -97,6 +107,9 @@ public:
         }
         if (!listUnanswered()) {
             return false;
+        }
+        if (!nextEntry.isEmpty()) {
+            m_lookAhead.sendNext(sourcesOf(nextEntry));
         }
         const QStringList descriptionPictures =
             FindDescriptionPictures(m_pictures, product.cells.description);
@@ -166,6 +179,12 @@ private:
         QString reason;
     };
 
+    ProductSources sourcesOf(const QString& entry) const {
+        return {urls::EntryId(entry),   web::CleanField(urls::EntryName(entry)),
+                m_settings.options,     m_settings.vendor,
+                m_settings.credentials, m_settings.replacements};
+    }
+
     // Failed means its address is in the failure list.
     bool listFailure(const QString& entry, const QString& reason) {
         m_frontend.reportFailure(entry, reason);
@@ -179,6 +198,7 @@ private:
     RunOutput& m_output;
     CopyRunSummary& m_summary;
     app::Frontend& m_frontend;
+    ProductLookAhead m_lookAhead;
     QList<Unanswered> m_unanswered; ///< the item pages in a row that got no answer
     bool m_blocked = false;
     bool m_unreachable = false;
@@ -224,7 +244,7 @@ CopyRunSummary CopyRun(urls::UrlList& list, const CopyRunSettings& settings,
         int next = 0;
         for (; next < summary.total && !summary.stopped; ++next) {
             const QString entry = list.entry(next);
-            if (earlier.handled.contains(web::TrimBlanks(urls::EntryId(entry)))) {
+            if (IsHandled(entry, earlier)) {
                 continue;
             }
             list.setSelected(next, true);
@@ -233,7 +253,7 @@ CopyRunSummary CopyRun(urls::UrlList& list, const CopyRunSettings& settings,
                 u"共%1件商品，正在下载第%2件商品"_s.arg(summary.total).arg(next + 1);
             frontend.setProgress(entryProgress);
             frontend.setProgressCount(next, summary.total);
-            if (!product.copy(next, entry, entryProgress)) {
+            if (!product.copy(next, entry, EntryAfter(list, next, earlier), entryProgress)) {
                 summary.blocked = product.blocked();
                 summary.unreachable = product.unreachable();
                 summary.stopped = summary.blocked || summary.unreachable;

@@ -39,8 +39,9 @@ struct CopyRunSettings {
     /// failed are skipped, and its files are appended to.
     bool resume = false;
     /// Picture downloads in flight at once; above 1 a product's page reads that do not wait for
-    /// each other also go out together, and 1 keeps every request one after the other. The files
-    /// and the progress numbers are the same whatever the number.
+    /// each other also go out together, and the next product's while its pictures download; 1
+    /// keeps every request one after the other. The files and the progress numbers are the same
+    /// whatever the number.
     int connections = 4;
 };
 

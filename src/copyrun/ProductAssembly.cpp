@@ -4,11 +4,10 @@
 
 #include "app/Clock.h"
 #include "copyrun/Adjustments.h"
+#include "copyrun/ProductReadsAhead.h"
 #include "item/ItemPageReader.h"
-#include "item/VerificationPage.h"
 #include "shop/ItemApi.h"
 #include "urls/JdItemId.h"
-#include "vendor/ItemPageMarkers.h"
 #include "vendor/ParameterSlots.h"
 #include "web/Network.h"
 #include "web/PageFetcher.h"
@@ -27,10 +26,6 @@ using namespace vendor::Slot;
 const QString jdName = u"京东"_s;
 const QString propertyFields = u"props,input_pids,input_str"_s;
 
-bool NamesJd(const QString& page) {
-    return web::TrimBlanks(page).contains(jdName);
-}
-
 // The UTF-8 reading of address, or page as it was when that request failed.
 QString Utf8OrKeep(const QString& address, const QString& page) {
     const web::Utf8Page utf8 = web::FetchPageUtf8(address, web::WaitMode::Short);
@@ -41,15 +36,38 @@ QString Today() {
     return app::Today().toString(u"yyyy-MM-dd"_s);
 }
 
-QString ItemPageAddress(const QString& id) {
-    return urls::JdItemPageAddress(web::TrimBlanks(id));
+web::ReadAhead* GetsOf(const ProductSources& sources) {
+    return sources.ahead ? &sources.ahead->gets() : nullptr;
 }
 
 } // namespace
 
-QString FetchItemPage(const QString& id, web::Shortfall* shortfall) {
+QString ItemPageAddress(const QString& id) {
+    return urls::JdItemPageAddress(web::TrimBlanks(id));
+}
+
+bool NamesJd(const QString& page) {
+    return web::TrimBlanks(page).contains(jdName);
+}
+
+QString PropertiesRequestAddress(const ProductSources& sources) {
+    return shop::StampedRequestAddress(sources.credentials, sources.vendor, sources.id,
+                                       propertyFields);
+}
+
+bool GaveProperties(const QString& answer) {
+    return !web::CleanField(shop::ItemFieldsFromAnswer(answer, propertyFields)).isEmpty();
+}
+
+QString FoodSecurityRequestAddress(const ProductSources& sources) {
+    return shop::StampedRequestAddress(sources.credentials, sources.vendor, sources.id,
+                                       u"food_security"_s);
+}
+
+QString FetchItemPage(const QString& id, web::Shortfall* shortfall, web::ReadAhead* readAhead) {
     const QString address = ItemPageAddress(id);
-    const web::FetchedPage first = web::FetchPageReporting(address, web::WaitMode::Short);
+    const web::FetchedPage first =
+        web::FetchPageReporting(address, web::WaitMode::Short, readAhead);
     QString page = first.text;
     if (!NamesJd(page)) {
         page = Utf8OrKeep(address, page);
@@ -153,18 +171,18 @@ Location SplitLocation(QString location, const QString& shopLocation) {
 
 ItemProperties ReadItemProperties(const ProductSources& sources, Product& product) {
     ItemProperties properties;
-    const QString request = product.propertiesRequest.isEmpty()
-                                ? shop::StampedRequestAddress(sources.credentials, sources.vendor,
-                                                              sources.id, propertyFields)
-                                : product.propertiesRequest;
-    const QString answer = shop::GetItemFieldsAt(request, propertyFields);
-    if (!web::CleanField(answer).isEmpty()) {
-        const QStringList pieces = answer.split(u'\t');
+    const QString request =
+        sources.ahead ? sources.ahead->propertiesRequest() : PropertiesRequestAddress(sources);
+    const QString answer = shop::ApiAnswer(request, GetsOf(sources));
+    if (GaveProperties(answer)) {
+        const QStringList pieces = shop::ItemFieldsFromAnswer(answer, propertyFields).split(u'\t');
         properties.cateProps = pieces.value(0);
         properties.inputPids = pieces.value(1);
         properties.inputValues = pieces.value(2);
-        properties.foodparame = shop::GetItemFoodSecurity(sources.credentials, sources.vendor,
-                                                          sources.id, u"food_security"_s);
+        const QString foodRequest = sources.ahead && !sources.ahead->foodSecurityRequest().isEmpty()
+                                        ? sources.ahead->foodSecurityRequest()
+                                        : FoodSecurityRequestAddress(sources);
+        properties.foodparame = shop::GetItemFoodSecurityAt(foodRequest, GetsOf(sources));
         return properties;
     }
     const QString dates = item::ReadItemField(product.page, u"spdate"_s, product.markers);
@@ -201,8 +219,8 @@ void ReadPictureLists(const ProductSources& sources, Product& product) {
 
 void ReadDescription(const ProductSources& sources, Product& product) {
     const QStringList& slots = sources.vendor.slots;
-    const web::FetchedPage page =
-        web::FetchPageReporting(DescriptionAddress(product.page, slots), web::WaitMode::Long);
+    const web::FetchedPage page = web::FetchPageReporting(DescriptionAddress(product.page, slots),
+                                                          web::WaitMode::Long, GetsOf(sources));
     product.descriptionShortfall = page.shortfall;
     QString description = CleanDescription(CutDescription(page.text, slots));
     if (sources.options.useReplacements) {
@@ -213,25 +231,12 @@ void ReadDescription(const ProductSources& sources, Product& product) {
 
 Product ReadProductContent(const ProductSources& sources) {
     Product product;
-    const bool sendsEarly = web::EarlyGets::current() != nullptr;
-    if (sendsEarly) {
-        web::FetchEarly(ItemPageAddress(sources.id), web::WaitMode::Short);
-        vendor::FetchItemPageMarkersEarly();
-        product.propertiesRequest = shop::StampedRequestAddress(sources.credentials, sources.vendor,
-                                                                sources.id, propertyFields);
-        web::FetchEarly(product.propertiesRequest, web::WaitMode::Long);
-    }
-    product.page = FetchItemPage(sources.id, &product.pageShortfall);
+    product.markers = item::ProductMarkers(GetsOf(sources));
+    product.page = FetchItemPage(sources.id, &product.pageShortfall, GetsOf(sources));
     // Without its page nothing of the product can be found, and a network that is gone would
     // only keep every later read waiting too.
     if (web::IsUnanswered(product.pageShortfall)) {
         return product;
-    }
-    // Nothing more goes to JD once it asks for a login.
-    if (sendsEarly && !item::IsVerificationPage(product.page)) {
-        web::FetchEarly(DescriptionAddress(product.page, sources.vendor.slots),
-                        web::WaitMode::Long);
-        item::FetchFieldPagesEarly(sources.id, product.markers);
     }
     ReadProductTitle(sources, product);
     ReadPictureLists(sources, product);

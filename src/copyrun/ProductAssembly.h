@@ -15,6 +15,8 @@
 
 namespace copyrun {
 
+class ProductReadsAhead;
+
 /// What one product is read with.
 struct ProductSources {
     QString id;   ///< the entry's JD item id
@@ -23,6 +25,9 @@ struct ProductSources {
     vendor::VendorParameters vendor;
     shop::ApiCredentials credentials;
     ReplacementList replacements;
+    /// The product's reads sent ahead, which its reads take; null when every read goes out as it
+    /// is made.
+    ProductReadsAhead* ahead = nullptr;
 };
 
 /// One product on its way to its line.
@@ -36,9 +41,6 @@ struct Product {
     QStringList downloadList;
     ItemCells cells;
     item::ProductMarkers markers; ///< what every field read of this product finds its field with
-    /// The address of the item-property query when it was sent ahead; otherwise the query is
-    /// stamped as it is made.
-    QString propertiesRequest;
 };
 
 /// The picture column, the download list and the aliases made of the two picture lists.
@@ -61,10 +63,27 @@ struct ItemProperties {
     QString foodparame;
 };
 
+/// The address of id's JD item page.
+QString ItemPageAddress(const QString& id);
+
+/// Whether a page read as GBK is taken as it is: it names JD.
+bool NamesJd(const QString& page);
+
+/// The item-property query of the product, stamped with the current time.
+QString PropertiesRequestAddress(const ProductSources& sources);
+
+/// Whether an answer of the item-property query gave values; the food-safety query follows.
+bool GaveProperties(const QString& answer);
+
+/// The food-safety query of the product, stamped with the current time.
+QString FoodSecurityRequestAddress(const ProductSources& sources);
+
 /// The JD item page of id, read as GBK and, when that lacks "京东", as UTF-8; when both give
 /// nothing, read again where the address finally lands. "" when nothing could be read; then
-/// shortfall, when given, receives why the first read gave nothing.
-QString FetchItemPage(const QString& id, web::Shortfall* shortfall = nullptr);
+/// shortfall, when given, receives why the first read gave nothing. The first read takes
+/// readAhead's GET of the page when it holds one.
+QString FetchItemPage(const QString& id, web::Shortfall* shortfall = nullptr,
+                      web::ReadAhead* readAhead = nullptr);
 
 /// Splits main + property (the lists of the "sppic" and "sxpic" keys) into the picture column,
 /// the download list and the aliases that follow "***" in property.
@@ -101,11 +120,8 @@ void ReadPictureLists(const ProductSources& sources, Product& product);
 void ReadDescription(const ProductSources& sources, Product& product);
 
 /// Everything before the pictures: the item page, then ReadProductTitle, ReadPictureLists and
-/// ReadDescription. While the thread has a web::EarlyGets, the requests that do not depend on
-/// each other go out together: the marker page and the item-property query with the item page,
-/// the description, location and price pages as soon as the item page is read (unless it is the
-/// verification page). The values read are the same either way. An item page that got no answer
-/// at all (web::IsUnanswered) ends the reading there.
+/// ReadDescription, taking the reads sources.ahead sent (the values read are the same either
+/// way). An item page that got no answer at all (web::IsUnanswered) ends the reading there.
 Product ReadProductContent(const ProductSources& sources);
 
 /// What follows the pictures and the description's last clean-up (the tags with the picture host

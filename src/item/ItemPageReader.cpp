@@ -88,12 +88,14 @@ struct FieldPage {
 constexpr FieldPage pricePage{PricePageTemplate, web::WaitMode::Short};
 constexpr FieldPage locationPage{LocationPageTemplate, web::WaitMode::Long};
 
-QString FetchFieldPage(FieldPage fieldPage, const QString& itemId, const QStringList& m) {
-    return web::FetchPage(PageAddress(m[fieldPage.addressTemplate], itemId), fieldPage.waitMode);
+QString FetchFieldPage(FieldPage fieldPage, const QString& itemId, const QStringList& m,
+                       web::ReadAhead* readAhead) {
+    return web::FetchPage(PageAddress(m[fieldPage.addressTemplate], itemId), fieldPage.waitMode,
+                          readAhead);
 }
 
-QString ReadPrice(const QString& itemId, const QStringList& m) {
-    const QString page = FetchFieldPage(pricePage, itemId, m);
+QString ReadPrice(const QString& itemId, const QStringList& m, web::ReadAhead* readAhead) {
+    const QString page = FetchFieldPage(pricePage, itemId, m, readAhead);
     for (const vendor::MarkerTriple t : PriceTries) {
         const QString price = web::CleanField(vendor::TextAfterTriple(page, m, t));
         if (web::ReadDecimal(price)) {
@@ -134,8 +136,8 @@ QString ReadProductDates(const QString& page, const QStringList& m) {
     return start + u'#' + end;
 }
 
-QString ReadLocation(const QString& itemId, const QStringList& m) {
-    const QString page = FetchFieldPage(locationPage, itemId, m);
+QString ReadLocation(const QString& itemId, const QStringList& m, web::ReadAhead* readAhead) {
+    const QString page = FetchFieldPage(locationPage, itemId, m, readAhead);
     const QString location = web::CleanField(vendor::TextAfterTriple(page, m, LocationMarkers));
     return web::IsBlank(location) ? QString() : location;
 }
@@ -256,6 +258,8 @@ QString ReadPropertyPictures(const QString& page, const QStringList& m, bool dig
 
 } // namespace
 
+ProductMarkers::ProductMarkers(web::ReadAhead* readAhead) : m_readAhead(readAhead) {}
+
 ProductMarkers::ProductMarkers(QStringList markers) {
     markers.resize(vendor::ItemPageMarkerCount);
     m_markers = std::move(markers);
@@ -263,19 +267,19 @@ ProductMarkers::ProductMarkers(QStringList markers) {
 
 const QStringList& ProductMarkers::markers() {
     if (!m_markers) {
-        m_markers = vendor::FetchItemPageMarkers();
+        m_markers = vendor::FetchItemPageMarkers(m_readAhead);
     }
     return *m_markers;
 }
 
-void FetchFieldPagesEarly(const QString& itemId, ProductMarkers& productMarkers) {
+void FetchFieldPagesEarly(const QString& itemId, const QStringList& markers,
+                          web::ReadAhead& readAhead) {
     if (web::IsBlank(itemId)) {
         return;
     }
-    const QStringList& markers = productMarkers.markers();
     for (const FieldPage fieldPage : {locationPage, pricePage}) {
-        web::FetchEarly(PageAddress(markers[fieldPage.addressTemplate], itemId),
-                        fieldPage.waitMode);
+        web::FetchEarly(PageAddress(markers[fieldPage.addressTemplate], itemId), fieldPage.waitMode,
+                        readAhead);
     }
 }
 
@@ -293,13 +297,13 @@ QString ReadItemField(const QString& input, const QString& key, ProductMarkers& 
         return ReadTitle(input, markers);
     }
     if (key == u"spjg") {
-        return ReadPrice(input, markers);
+        return ReadPrice(input, markers, productMarkers.readAhead());
     }
     if (key == u"spdate") {
         return ReadProductDates(input, markers);
     }
     if (key == u"spdz") {
-        return ReadLocation(input, markers);
+        return ReadLocation(input, markers, productMarkers.readAhead());
     }
     if (key == u"cid") {
         return ReadCategory(input, markers);

@@ -5,20 +5,27 @@
 #include <QStringList>
 #include <optional>
 
+namespace web {
+class ReadAhead;
+}
+
 namespace item {
 
 /// The item page markers that one product's field reads share: fetched from the vendor server by
 /// the first read that needs them and kept for the others, so a product costs one marker page.
+/// The marker page and the field pages are taken from the product's read-ahead when it has one.
 class ProductMarkers {
 public:
-    ProductMarkers() = default;
+    explicit ProductMarkers(web::ReadAhead* readAhead = nullptr);
     /// Markers given rather than fetched (ItemPageMarkerCount entries; missing ones read as empty).
     explicit ProductMarkers(QStringList markers);
 
     const QStringList& markers();
+    web::ReadAhead* readAhead() const { return m_readAhead; }
 
 private:
     std::optional<QStringList> m_markers;
+    web::ReadAhead* m_readAhead = nullptr;
 };
 
 /// One field of a JD item, located with the item page markers of markers.
@@ -40,9 +47,10 @@ private:
 /// references decoded.
 QString ReadItemField(const QString& input, const QString& key, ProductMarkers& markers);
 
-/// Sends the page requests of the "spdz" and "spjg" reads of itemId ahead (web::FetchEarly);
-/// gets the markers first when they are not there yet.
-void FetchFieldPagesEarly(const QString& itemId, ProductMarkers& markers);
+/// Sends the page requests of the "spdz" and "spjg" reads of itemId with markers ahead
+/// (web::FetchEarly).
+void FetchFieldPagesEarly(const QString& itemId, const QStringList& markers,
+                          web::ReadAhead& readAhead);
 
 /// ReadItemField with item page markers fetched afresh for this one read.
 QString ReadItemField(const QString& input, const QString& key);

@@ -97,15 +97,10 @@ QString StampedRequestAddress(const ApiCredentials& credentials,
     return ApiRequestAddress(credentials, parameters.slots, itemId, fields, ApiTimestamp());
 }
 
-QString ApiAnswer(const QString& address) {
-    const web::Utf8Page answer = web::FetchPageUtf8(address, web::WaitMode::Long);
+QString ApiAnswer(const QString& address, web::ReadAhead* readAhead) {
+    const web::Utf8Page answer = web::FetchPageUtf8(address, web::WaitMode::Long, readAhead);
     // A failed request leaves nothing to read: the caller sees no values, as for an empty answer.
     return answer.failed() ? QString() : answer.text;
-}
-
-QString ApiRequest(const ApiCredentials& credentials, const vendor::VendorParameters& parameters,
-                   const QString& itemId, const QString& fields) {
-    return ApiAnswer(StampedRequestAddress(credentials, parameters, itemId, fields));
 }
 
 QString ReadElement(const QString& text, const QString& name) {
@@ -146,10 +141,14 @@ QString GetItemFieldsAt(const QString& address, const QString& fields) {
     return ItemFieldsFromAnswer(ApiAnswer(address), fields);
 }
 
+QString GetItemFoodSecurityAt(const QString& address, web::ReadAhead* readAhead) {
+    return FoodSecurityFromAnswer(ApiAnswer(address, readAhead));
+}
+
 QString GetItemFoodSecurity(const ApiCredentials& credentials,
                             const vendor::VendorParameters& parameters, const QString& itemId,
                             const QString& fields) {
-    return FoodSecurityFromAnswer(ApiRequest(credentials, parameters, itemId, fields));
+    return GetItemFoodSecurityAt(StampedRequestAddress(credentials, parameters, itemId, fields));
 }
 
 } // namespace shop

@@ -7,6 +7,10 @@
 #include <QString>
 #include <QStringList>
 
+namespace web {
+class ReadAhead;
+}
+
 namespace shop {
 
 /// The address of one "taobao.item.get" request: the gateway (slot 0), "?", the parameters in
@@ -22,12 +26,8 @@ QString StampedRequestAddress(const ApiCredentials& credentials,
                               const QString& fields);
 
 /// Sends the request of address (long wait) and returns the answer as UTF-8 text; "" when nothing
-/// arrived or the request failed.
-QString ApiAnswer(const QString& address);
-
-/// ApiAnswer of a request stamped with the current time.
-QString ApiRequest(const ApiCredentials& credentials, const vendor::VendorParameters& parameters,
-                   const QString& itemId, const QString& fields);
+/// arrived or the request failed. The request of readAhead is taken when it holds one.
+QString ApiAnswer(const QString& address, web::ReadAhead* readAhead = nullptr);
 
 /// The text between the first "<name>" and the first "</name>" after it, as it stands; "" when
 /// either tag is missing. Attributes, nesting and entities are not interpreted.
@@ -44,7 +44,10 @@ QString FoodSecurityFromAnswer(const QString& answer);
 /// ItemFieldsFromAnswer over ApiAnswer of address, a request for fields.
 QString GetItemFieldsAt(const QString& address, const QString& fields);
 
-/// FoodSecurityFromAnswer over the answer to a request for fields ("food_security").
+/// FoodSecurityFromAnswer over ApiAnswer of address, a request for "food_security".
+QString GetItemFoodSecurityAt(const QString& address, web::ReadAhead* readAhead = nullptr);
+
+/// GetItemFoodSecurityAt a request for fields ("food_security") stamped with the current time.
 QString GetItemFoodSecurity(const ApiCredentials& credentials,
                             const vendor::VendorParameters& parameters, const QString& itemId,
                             const QString& fields);

@@ -11,9 +11,9 @@
 #include "urls/UrlList.h"
 #include "web/Network.h"
 #include "web/Paths.h"
+#include "web/ReadAhead.h"
 
 #include <QTime>
-#include <optional>
 
 using namespace Qt::StringLiterals;
 
@@ -52,10 +52,7 @@ ImportOutcome ImportUrlFile(UrlList& list, app::Frontend& frontend, bool readAhe
     frontend.setProgress(u"正在导入%1个商品网址..."_s.arg(values.kept.size()));
     // The next titles' requests go out before this one is read; the titles are still taken one
     // after the other, in the file's order.
-    std::optional<web::EarlyGets> early;
-    if (readAhead) {
-        early.emplace();
-    }
+    web::ReadAhead titlesRead;
     qsizetype sentUpTo = 0;
     for (qsizetype n = 0; n < values.kept.size(); ++n) {
         if (list.isFull() || frontend.stopRequested()) {
@@ -64,10 +61,12 @@ ImportOutcome ImportUrlFile(UrlList& list, app::Frontend& frontend, bool readAhe
         const qsizetype room = UrlList::MaxEntries - list.count();
         const qsizetype sendUpTo = qMin(values.kept.size(), n + qMin(titlesAhead, room));
         for (; readAhead && sentUpTo < sendUpTo; ++sentUpTo) {
-            item::ReadItemTitleEarly(JdItemPageAddress(ItemIdOfUrlValue(values.kept.at(sentUpTo))));
+            item::ReadItemTitleEarly(JdItemPageAddress(ItemIdOfUrlValue(values.kept.at(sentUpTo))),
+                                     titlesRead);
         }
         const QString id = ItemIdOfUrlValue(values.kept.at(n));
-        list.append(MakeEntry(id, item::ReadItemTitle(JdItemPageAddress(id))));
+        list.append(MakeEntry(
+            id, item::ReadItemTitle(JdItemPageAddress(id), readAhead ? &titlesRead : nullptr)));
         ++outcome.added;
         frontend.setCounter(CounterText(list.count()));
         frontend.setProgressCount(outcome.added, static_cast<int>(values.kept.size()));

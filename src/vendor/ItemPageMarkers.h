@@ -4,6 +4,11 @@
 #include "vendor/ParameterPage.h"
 
 #include <QStringList>
+#include <functional>
+
+namespace web {
+class ReadAhead;
+}
 
 namespace vendor {
 
@@ -76,10 +81,13 @@ inline constexpr MarkerTriple PropertyPictureMarkers{PropertyPictureFirst, Prope
 } // namespace ItemMarker
 
 /// The item page markers from the vendor server (the primary host with its query, then the
-/// secondary without); all empty when neither answer holds the page's marker.
-QStringList FetchItemPageMarkers();
+/// secondary without); all empty when neither answer holds the page's marker. The first read
+/// takes readAhead's GET of its address when it holds one.
+QStringList FetchItemPageMarkers(web::ReadAhead* readAhead = nullptr);
 
-/// Sends the first request of FetchItemPageMarkers ahead (web::FetchEarly).
-void FetchItemPageMarkersEarly();
+/// Sends the first request of FetchItemPageMarkers ahead (web::FetchEarlyThen) and, when given,
+/// calls whenRead with the markers once it has answered with the page's marker.
+void FetchItemPageMarkersEarly(web::ReadAhead& readAhead,
+                               const std::function<void(const QStringList&)>& whenRead = {});
 
 } // namespace vendor

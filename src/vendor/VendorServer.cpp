@@ -33,20 +33,26 @@ QString VendorAddress(const QString& host, const QString& path) {
     return u"http://"_s + host + path;
 }
 
-QString FetchMarkedPage(const QString& path, const QString& query, const QString& marker) {
+QString FetchMarkedPage(const QString& path, const QString& query, const QString& marker,
+                        web::ReadAhead* readAhead) {
     const VendorHosts hosts = CurrentVendorHosts();
-    const QString primary = web::FetchPage(MarkedPageAddress(path, query), web::WaitMode::Long);
-    if (web::TrimBlanks(primary).contains(marker)) {
+    const QString primary =
+        web::FetchPage(MarkedPageAddress(path, query), web::WaitMode::Long, readAhead);
+    if (HoldsMarker(primary, marker)) {
         return primary;
     }
     const QString secondary =
         web::FetchPage(VendorAddress(hosts.secondary, path), web::WaitMode::Long);
-    if (web::TrimBlanks(secondary).contains(marker)) {
+    if (HoldsMarker(secondary, marker)) {
         return secondary;
     }
     qCWarning(lcVendor).noquote() << "neither vendor host gave" << path << "with its marker"
                                   << marker << "- its values stay empty";
     return {};
+}
+
+bool HoldsMarker(const QString& page, const QString& marker) {
+    return web::TrimBlanks(page).contains(marker);
 }
 
 QString MarkedPageAddress(const QString& path, const QString& query) {

@@ -3,6 +3,10 @@
 
 #include <QString>
 
+namespace web {
+class ReadAhead;
+}
+
 namespace vendor {
 
 struct VendorHosts {
@@ -19,8 +23,12 @@ QString VendorAddress(const QString& host, const QString& path);
 
 /// The page at path: first from the primary host with "?" + query, then, when that answer lacks
 /// marker, from the secondary host without the query; both with the long wait. "" when neither
-/// answer holds the marker.
-QString FetchMarkedPage(const QString& path, const QString& query, const QString& marker);
+/// answer holds the marker. The first read takes readAhead's GET of its address when it holds one.
+QString FetchMarkedPage(const QString& path, const QString& query, const QString& marker,
+                        web::ReadAhead* readAhead = nullptr);
+
+/// Whether page, an answer of FetchMarkedPage's reads, holds marker.
+bool HoldsMarker(const QString& page, const QString& marker);
 
 /// The address FetchMarkedPage reads first.
 QString MarkedPageAddress(const QString& path, const QString& query);

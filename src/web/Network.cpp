@@ -12,7 +12,6 @@
 #include <QNetworkProxy>
 #include <QThread>
 #include <QThreadStorage>
-#include <algorithm>
 #include <atomic>
 
 using namespace Qt::StringLiterals;
@@ -142,10 +141,6 @@ bool IsHttpAddress(const QUrl& url) {
     return url.isValid() && url.scheme().compare(u"http"_s, Qt::CaseInsensitive) == 0;
 }
 
-namespace {
-
-thread_local EarlyGets* currentEarlyGets = nullptr;
-
 // Waits in a local event loop of the calling thread, which is a command's own.
 Attempt AwaitEnd(PendingGet& get) {
     if (!get.hasEnded()) {
@@ -156,56 +151,14 @@ Attempt AwaitEnd(PendingGet& get) {
     return get.takeAttempt();
 }
 
+namespace {
+
 Attempt Await(const QUrl& url, std::chrono::milliseconds limit, int attempts) {
-    if (EarlyGets* early = EarlyGets::current()) {
-        if (const std::unique_ptr<PendingGet> sent = early->take(url, attempts)) {
-            return AwaitEnd(*sent);
-        }
-    }
     PendingGet get(url, limit, attempts);
     return AwaitEnd(get);
 }
 
 } // namespace
-
-EarlyGets::EarlyGets() : m_outer(currentEarlyGets) {
-    currentEarlyGets = this;
-}
-
-EarlyGets::~EarlyGets() {
-    currentEarlyGets = m_outer;
-}
-
-EarlyGets* EarlyGets::current() {
-    return currentEarlyGets;
-}
-
-void EarlyGets::send(const QUrl& url, std::chrono::milliseconds limit, int attempts,
-                     const std::function<void(const Attempt&)>& onEnd) {
-    if (m_sent.size() >= MaxHeld) {
-        qCWarning(lcWeb).noquote() << "abandoned the early request of"
-                                   << m_sent.front().url.toString() << "- no read took it";
-        m_sent.erase(m_sent.begin());
-    }
-    auto get = std::make_unique<PendingGet>(url, limit, attempts);
-    if (onEnd) {
-        PendingGet* sent = get.get();
-        QObject::connect(sent, &PendingGet::ended, sent, [sent, onEnd] { onEnd(sent->attempt()); });
-    }
-    m_sent.push_back({url, attempts, std::move(get)});
-}
-
-std::unique_ptr<PendingGet> EarlyGets::take(const QUrl& url, int attempts) {
-    const auto found = std::find_if(m_sent.begin(), m_sent.end(), [&](const Sent& sent) {
-        return sent.attempts == attempts && sent.url == url;
-    });
-    if (found == m_sent.end()) {
-        return nullptr;
-    }
-    std::unique_ptr<PendingGet> get = std::move(found->get);
-    m_sent.erase(found);
-    return get;
-}
 
 Attempt GetOnce(const QUrl& url, std::chrono::milliseconds limit) {
     return Await(url, limit, 1);

@@ -6,9 +6,6 @@
 #include <QString>
 #include <QUrl>
 #include <chrono>
-#include <functional>
-#include <memory>
-#include <vector>
 
 namespace web {
 
@@ -87,41 +84,7 @@ Attempt GetOnce(const QUrl& url, std::chrono::milliseconds limit);
 /// Two attempts of GetOnce with the same limit: the second only when the first ran out of time.
 Attempt GetTwice(const QUrl& url, std::chrono::milliseconds limit);
 
-/// GETs sent ahead of the blocking reads that want them, so that reads which do not depend on
-/// each other wait for their answers at the same time while the code reading them stays one step
-/// after the other. While a set lives it is its thread's own: a GetOnce or GetTwice of an address
-/// it holds, with the same number of attempts, takes that GET's outcome instead of sending its
-/// own (each GET serves one read). The GETs no read took are abandoned with the set, or when the
-/// set would hold more than MaxHeld of them, the oldest first.
-class EarlyGets {
-public:
-    /// Far more than the reads that run ahead of one another ever send.
-    static constexpr std::size_t MaxHeld = 32;
-
-    EarlyGets();
-    ~EarlyGets();
-    EarlyGets(const EarlyGets&) = delete;
-    EarlyGets& operator=(const EarlyGets&) = delete;
-
-    /// This thread's set; null when none lives.
-    static EarlyGets* current();
-
-    /// Sends a GET of url now with the rules of GetOnce and GetTwice. onEnd, when given, is
-    /// called with its outcome as it ends, taken or not, from the event loop of whatever waits.
-    void send(const QUrl& url, std::chrono::milliseconds limit, int attempts,
-              const std::function<void(const Attempt&)>& onEnd = {});
-
-    /// The GET of url with attempts sent earlier, now out of the set; null when there is none.
-    std::unique_ptr<PendingGet> take(const QUrl& url, int attempts);
-
-private:
-    struct Sent {
-        QUrl url;
-        int attempts;
-        std::unique_ptr<PendingGet> get;
-    };
-    std::vector<Sent> m_sent;
-    EarlyGets* m_outer; ///< the thread's set before this one
-};
+/// The outcome of get once it has ended, waited for in a local event loop of the calling thread.
+Attempt AwaitEnd(PendingGet& get);
 
 } // namespace web

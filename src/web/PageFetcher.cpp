@@ -23,8 +23,10 @@ QUrl FetchedUrl(const QString& address) {
 }
 
 // Two attempts at address; a fetch that brings no page is logged with its reason.
-Attempt Fetch(const QString& address, WaitMode waitMode) {
-    const Attempt attempt = GetTwice(FetchedUrl(address), LimitOf(waitMode));
+Attempt Fetch(const QString& address, WaitMode waitMode, ReadAhead* readAhead) {
+    const QUrl url = FetchedUrl(address);
+    const Attempt attempt =
+        readAhead ? readAhead->getTwice(url, LimitOf(waitMode)) : GetTwice(url, LimitOf(waitMode));
     if (attempt.shortfall() != Shortfall::None) {
         qCWarning(lcWeb).noquote()
             << "gave up fetching" << address << "-" << attempt.shortfallText();
@@ -32,26 +34,13 @@ Attempt Fetch(const QString& address, WaitMode waitMode) {
     return attempt;
 }
 
-} // namespace
-
-QString FetchPage(const QString& address, WaitMode waitMode) {
-    return FetchPageReporting(address, waitMode).text;
+// The page as FetchPage reads it from an attempt's answer.
+QString PageOf(const Attempt& attempt) {
+    return attempt.complete ? DecodePage(attempt.contentType, attempt.body) : QString();
 }
 
-FetchedPage FetchPageReporting(const QString& address, WaitMode waitMode) {
-    if (!IsFetchable(address)) {
-        return {QString(), Shortfall::NotHttp};
-    }
-    const Attempt attempt = Fetch(address, waitMode);
-    return {attempt.complete ? DecodePage(attempt.contentType, attempt.body) : QString(),
-            attempt.shortfall()};
-}
-
-Utf8Page FetchPageUtf8(const QString& address, WaitMode waitMode) {
-    if (!IsFetchable(address)) {
-        return {};
-    }
-    const Attempt attempt = Fetch(address, waitMode);
+// The page as FetchPageUtf8 reads it from an attempt's answer.
+Utf8Page Utf8PageOf(const Attempt& attempt) {
     if (attempt.transportError) {
         return {QString(), attempt.errorText};
     }
@@ -61,25 +50,57 @@ Utf8Page FetchPageUtf8(const QString& address, WaitMode waitMode) {
     return {BytesToText(attempt.body, u"utf-8"_s).value_or(QString()), QString()};
 }
 
-void FetchEarly(const QString& address, WaitMode waitMode) {
-    FetchEarlyThen(address, waitMode, {});
+} // namespace
+
+QString FetchPage(const QString& address, WaitMode waitMode, ReadAhead* readAhead) {
+    return FetchPageReporting(address, waitMode, readAhead).text;
 }
 
-void FetchEarlyThen(const QString& address, WaitMode waitMode,
-                    const std::function<void()>& whenRead) {
-    EarlyGets* early = EarlyGets::current();
-    if (!early || !IsFetchable(address)) {
+FetchedPage FetchPageReporting(const QString& address, WaitMode waitMode, ReadAhead* readAhead) {
+    if (!IsFetchable(address)) {
+        return {QString(), Shortfall::NotHttp};
+    }
+    const Attempt attempt = Fetch(address, waitMode, readAhead);
+    return {PageOf(attempt), attempt.shortfall()};
+}
+
+Utf8Page FetchPageUtf8(const QString& address, WaitMode waitMode, ReadAhead* readAhead) {
+    if (!IsFetchable(address)) {
+        return {};
+    }
+    return Utf8PageOf(Fetch(address, waitMode, readAhead));
+}
+
+void FetchEarly(const QString& address, WaitMode waitMode, ReadAhead& readAhead) {
+    FetchEarlyThen(address, waitMode, readAhead, {});
+}
+
+void FetchEarlyThen(const QString& address, WaitMode waitMode, ReadAhead& readAhead,
+                    const std::function<void(const QString& page)>& whenRead) {
+    if (!IsFetchable(address)) {
         return;
     }
     if (!whenRead) {
-        early->send(FetchedUrl(address), LimitOf(waitMode), 2);
+        readAhead.send(FetchedUrl(address), LimitOf(waitMode));
         return;
     }
-    early->send(FetchedUrl(address), LimitOf(waitMode), 2, [whenRead](const Attempt& attempt) {
-        if (attempt.complete && !IsBlank(DecodePage(attempt.contentType, attempt.body))) {
-            whenRead();
+    readAhead.send(FetchedUrl(address), LimitOf(waitMode), [whenRead](const Attempt& attempt) {
+        const QString page = PageOf(attempt);
+        if (!IsBlank(page)) {
+            whenRead(page);
         }
     });
+}
+
+void FetchEarlyUtf8Then(const QString& address, WaitMode waitMode, ReadAhead& readAhead,
+                        const std::function<void(const QString& text)>& whenRead) {
+    if (IsFetchable(address)) {
+        readAhead.send(FetchedUrl(address), LimitOf(waitMode), [whenRead](const Attempt& attempt) {
+            if (const Utf8Page text = Utf8PageOf(attempt); !text.failed()) {
+                whenRead(text.text);
+            }
+        });
+    }
 }
 
 QString ResolveFinalAddress(const QString& address) {

@@ -9,6 +9,7 @@
 #include "support/RecordingFrontend.h"
 #include "support/SandboxServer.h"
 #include "support/UploadFileText.h"
+#include "urls/JdItemId.h"
 #include "urls/UrlEntry.h"
 #include "vendor/StartPage.h"
 #include "web/Gbk.h"
@@ -907,6 +908,9 @@ private Q_SLOTS:
             copyrun::CopyRunSettings settings =
                 SettingsFor(u"lost-network.csv"_s, app::OutputFormat::TaobaoAssistant);
             settings.resume = resume;
+            // Overlapped, the next product's pages may come before the market goes: one request
+            // after the other puts the loss exactly between two products.
+            settings.connections = 1;
             return copyrun::CopyRun(list, settings, frontend);
         };
 
@@ -1013,6 +1017,58 @@ private Q_SLOTS:
         QCOMPARE(SortedRequests(requests), serialRequests);
         QCOMPARE(parallel.progress, serial.progress);
         QCOMPARE(parallel.messages, serial.messages);
+    }
+
+    // With products overlapped the next product's pages are asked for while the pictures of the
+    // one before download; over the shop whose pages misbehave the run writes what one request
+    // after the other writes, with the same progress, failures and reasons, in the same order.
+    void connections_overlappedProductsAsOneAfterTheOther() {
+        const QJsonObject pictures = ItemWithNote(shopItems(specialShop), u"main pictures"_s);
+        const QList<QJsonObject> items = QList<QJsonObject>{pictures} + shopItems(faultShop);
+        const QString folder = m_folder.filePath(u"overlapped"_s);
+        QStringList requests;
+        const auto copy = [&](int connections, testing::RecordingFrontend& frontend) {
+            urls::UrlList list;
+            Fill(list, items);
+            copyrun::CopyRunSettings settings = m_settings;
+            settings.options.csvPath = folder + u"/faults.csv"_s;
+            settings.connections = connections;
+            const qsizetype before = m_sandbox->requestedAddresses().size();
+            const copyrun::CopyRunSummary summary = copyrun::CopyRun(list, settings, frontend);
+            requests = m_sandbox->requestedAddresses().mid(before);
+            return summary;
+        };
+        // Whether the second product's item page went out before the first one's last picture.
+        const auto askedAhead = [&] {
+            qsizetype lastPicture = -1;
+            for (const QString& address : ListPictureAddresses(pictures)) {
+                lastPicture = std::max(lastPicture, requests.lastIndexOf(address));
+            }
+            const QString nextPage = urls::JdItemPageAddress(items.at(1)[u"id"_s].toString());
+            return lastPicture >= 0 && requests.indexOf(nextPage) < lastPicture;
+        };
+        testing::RecordingFrontend serial;
+        const copyrun::CopyRunSummary serialRun = copy(1, serial);
+        QVERIFY(!askedAhead());
+        const QMap<QString, QByteArray> serialFiles = FilesBelow(folder);
+        QVERIFY(QDir(folder).removeRecursively());
+        testing::RecordingFrontend overlapped;
+        const copyrun::CopyRunSummary overlappedRun = copy(4, overlapped);
+        QVERIFY(askedAhead());
+
+        QVERIFY(serialRun.completed && overlappedRun.completed);
+        QCOMPARE(overlappedRun.copied, serialRun.copied);
+        QCOMPARE(overlappedRun.failed, serialRun.failed);
+        QVERIFY(serialRun.failed > 5);
+        const QMap<QString, QByteArray> overlappedFiles = FilesBelow(folder);
+        QCOMPARE(overlappedFiles.keys(), serialFiles.keys());
+        for (auto it = serialFiles.cbegin(); it != serialFiles.cend(); ++it) {
+            QVERIFY2(overlappedFiles.value(it.key()) == it.value(), qPrintable(it.key()));
+        }
+        QCOMPARE(overlapped.progress, serial.progress);
+        QCOMPARE(overlapped.failures, serial.failures);
+        QCOMPARE(overlapped.selections, serial.selections);
+        QCOMPARE(overlapped.messages, serial.messages);
     }
 
     void emptyList_refusedBeforeAnyFile() {

@@ -5,6 +5,7 @@
 #include "web/Gbk.h"
 #include "web/Network.h"
 #include "web/PageFetcher.h"
+#include "web/ReadAhead.h"
 #include "web/WaitNotes.h"
 
 #include <QTemporaryFile>
@@ -137,7 +138,7 @@ private Q_SLOTS:
     }
 
     // Reads sent ahead wait for their answers together; each serves one read of its address, a
-    // later read goes out again, and the set abandons what no read took.
+    // later read or one not given the set goes out again, and the set abandons what no read took.
     void fetchEarly_sendsAheadForOneRead() {
         testing::FixtureServer server;
         QVERIFY(server.started());
@@ -148,36 +149,57 @@ private Q_SLOTS:
         server.serveLate(second, "second page", 100ms);
         server.serveSilence(unread);
         {
-            web::EarlyGets early;
-            QCOMPARE(web::EarlyGets::current(), &early);
-            web::FetchEarly(first, web::WaitMode::Short);
-            web::FetchEarly(second, web::WaitMode::Long);
-            web::FetchEarly(unread, web::WaitMode::Long);
-            QCOMPARE(web::FetchPage(first, web::WaitMode::Short), u"first page"_s);
+            web::ReadAhead early;
+            web::FetchEarly(first, web::WaitMode::Short, early);
+            web::FetchEarly(second, web::WaitMode::Long, early);
+            web::FetchEarly(unread, web::WaitMode::Long, early);
+            QCOMPARE(web::FetchPage(first, web::WaitMode::Short, &early), u"first page"_s);
             QVERIFY(server.requestedAddresses().contains(second));
             QCOMPARE(web::FetchPage(second, web::WaitMode::Long), u"second page"_s);
-            QCOMPARE(web::FetchPage(first, web::WaitMode::Short), u"first page"_s);
+            QCOMPARE(web::FetchPage(second, web::WaitMode::Long, &early), u"second page"_s);
+            QCOMPARE(web::FetchPage(first, web::WaitMode::Short, &early), u"first page"_s);
         }
-        QCOMPARE(web::EarlyGets::current(), nullptr);
         QStringList requested = server.requestedAddresses();
         requested.sort();
-        QCOMPARE(requested, (QStringList{first, first, second, unread}));
+        QCOMPARE(requested, (QStringList{first, first, second, second, unread}));
     }
 
     // A set holds at most MaxHeld GETs no read took: the oldest goes, and its read asks again.
-    void fetchEarly_abandonsTheOldestBeyondTheBound() {
+    void fetchEarly_abandonsTheOldestBeyondTheCount() {
         testing::FixtureServer server;
         QVERIFY(server.started());
         const QString oldest = u"http://early.test/0"_s;
         server.serve(oldest, "oldest page");
-        web::EarlyGets early;
-        web::FetchEarly(oldest, web::WaitMode::Short);
+        web::ReadAhead early;
+        web::FetchEarly(oldest, web::WaitMode::Short, early);
         QTRY_VERIFY(server.requestedAddresses().contains(oldest));
-        for (std::size_t n = 1; n <= web::EarlyGets::MaxHeld; ++n) {
-            web::FetchEarly(u"http://early.test/%1"_s.arg(n), web::WaitMode::Short);
+        for (std::size_t n = 1; n <= web::ReadAhead::MaxHeld; ++n) {
+            web::FetchEarly(u"http://early.test/%1"_s.arg(n), web::WaitMode::Short, early);
         }
-        QCOMPARE(web::FetchPage(oldest, web::WaitMode::Short), u"oldest page"_s);
+        QCOMPARE(web::FetchPage(oldest, web::WaitMode::Short, &early), u"oldest page"_s);
         QCOMPARE(server.requestedAddresses().count(oldest), 2);
+    }
+
+    // Answers that came and wait for their read hold at most MaxHeldBytes: beyond that the
+    // oldest go before another GET is sent, and their reads ask again.
+    void fetchEarly_abandonsTheOldestBeyondTheBytes() {
+        // Megabytes take longer than the usual waits on a busy machine.
+        web::SetWaitLimits({30s, 30s});
+        testing::FixtureServer server;
+        QVERIFY(server.started());
+        const QString big = u"http://early.test/big"_s;
+        const QString small = u"http://early.test/small"_s;
+        server.serve(big, QByteArray(web::ReadAhead::MaxHeldBytes + 1, 'x'));
+        server.serve(small, "small page");
+        web::ReadAhead early;
+        bool came = false;
+        web::FetchEarlyThen(big, web::WaitMode::Long, early, [&](const QString&) { came = true; });
+        QTRY_VERIFY_WITH_TIMEOUT(came, 30000);
+        web::FetchEarly(small, web::WaitMode::Long, early);
+        QCOMPARE(web::FetchPage(small, web::WaitMode::Long, &early), u"small page"_s);
+        QCOMPARE(web::FetchPage(big, web::WaitMode::Long, &early).size(),
+                 qsizetype(web::ReadAhead::MaxHeldBytes + 1));
+        QCOMPARE(server.requestedAddresses().count(big), 2);
     }
 
     void lateFirstAnswer_secondAttemptSucceeds() {
