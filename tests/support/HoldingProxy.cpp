@@ -77,8 +77,7 @@ public:
                     return;
                 }
                 const QByteArray head = m_pending.first(headEnd + 4);
-                m_holding = m_proxy.holds(RequestAddress(head), m_holding);
-                if (m_holding) {
+                if (m_proxy.holds(RequestAddress(head))) {
                     return;
                 }
                 m_requestLeft = head.size() + BodySize(head);
@@ -96,7 +95,6 @@ private:
     HoldingProxy& m_proxy;
     QByteArray m_pending;        ///< received from the program, not yet sent on
     qsizetype m_requestLeft = 0; ///< bytes of the request under way still to send on
-    bool m_holding = false;
 };
 
 HoldingProxy::HoldingProxy(const QString& upstreamAddress) : m_upstream(upstreamAddress) {
@@ -111,7 +109,7 @@ HoldingProxy::HoldingProxy(const QString& upstreamAddress) : m_upstream(upstream
 }
 
 HoldingProxy::~HoldingProxy() {
-    if (started()) {
+    if (m_server.isListening()) {
         web::UseProxy(m_upstream);
     }
 }
@@ -121,7 +119,7 @@ void HoldingProxy::hold(const QRegularExpression& pattern) {
 }
 
 bool HoldingProxy::awaitHeld() {
-    return QTest::qWaitFor([this] { return !m_held.isEmpty(); }, 60000);
+    return QTest::qWaitFor([this] { return m_heldAny; }, 60000);
 }
 
 void HoldingProxy::release() {
@@ -132,14 +130,10 @@ void HoldingProxy::release() {
     }
 }
 
-bool HoldingProxy::holds(const QString& address, bool alreadyNoted) {
-    if (!m_pattern || !m_pattern->match(address).hasMatch()) {
-        return false;
-    }
-    if (!alreadyNoted) {
-        m_held.append(address);
-    }
-    return true;
+bool HoldingProxy::holds(const QString& address) {
+    const bool held = m_pattern && m_pattern->match(address).hasMatch();
+    m_heldAny = m_heldAny || held;
+    return held;
 }
 
 } // namespace testing

@@ -5,7 +5,6 @@
 #include <QList>
 #include <QPointer>
 #include <QRegularExpression>
-#include <QStringList>
 #include <QTcpServer>
 #include <QUrl>
 #include <optional>
@@ -18,33 +17,29 @@ class HoldingProxy {
 public:
     /// Listens on 127.0.0.1 (any free port), relays to the proxy at upstreamAddress
     /// ("http://127.0.0.1:<port>") and routes the program's requests through itself; they go
-    /// straight to upstreamAddress again once it is gone. started() tells whether it listens.
+    /// straight to upstreamAddress again once it is gone.
     explicit HoldingProxy(const QString& upstreamAddress);
     ~HoldingProxy();
 
     HoldingProxy(const HoldingProxy&) = delete;
     HoldingProxy& operator=(const HoldingProxy&) = delete;
 
-    bool started() const { return m_server.isListening(); }
-
     /// Holds back every request whose absolute address matches pattern until release().
     void hold(const QRegularExpression& pattern);
-    /// Handles events until a request is held back; false when none came within a minute.
+    /// Handles events until a request has been held back; false when none came within a minute.
     bool awaitHeld();
-    /// The addresses held back so far, in order.
-    QStringList heldAddresses() const { return m_held; }
     /// Sends the held requests on and holds no more.
     void release();
 
 private:
     friend class ProxyLink;
-    /// Whether the request for address waits; a request that does is noted once.
-    bool holds(const QString& address, bool alreadyNoted);
+    /// Whether the request for address waits.
+    bool holds(const QString& address);
 
     QTcpServer m_server;
     QUrl m_upstream;
     std::optional<QRegularExpression> m_pattern;
-    QStringList m_held;
+    bool m_heldAny = false;
     QList<QPointer<ProxyLink>> m_links;
 };
 
