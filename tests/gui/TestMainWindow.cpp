@@ -1,6 +1,7 @@
 // The main window driven as a user drives it, through its named controls, against the sandbox
 // market; its dialogs are answered from queues.
 #include "AwaitCommand.h"
+#include "ItemPagePattern.h"
 #include "LastKeystroke.h"
 #include "app/DefaultCsvName.h"
 #include "copyrun/CopyRun.h"
@@ -15,6 +16,7 @@
 #include "skin/SkinFile.h"
 #include "support/Files.h"
 #include "support/FixedClock.h"
+#include "support/HoldingProxy.h"
 #include "support/SandboxServer.h"
 #include "support/UploadFileText.h"
 #include "support/WindowDriver.h"
@@ -406,8 +408,13 @@ private Q_SLOTS:
         const QString csv = m_work.filePath(u"stopped.csv"_s);
         QFile::remove(csv);
         testing::control<QLineEdit>(*m_window, u"Text1"_s)->setText(csv);
-        const QStringList reachable =
-            enabledDuringRun([this] { testing::click(*m_window, u"StopButton"_s); });
+        testing::HoldingProxy door(m_sandbox->proxyAddress());
+        door.hold(ItemPagePattern(ids.first()));
+        const QStringList reachable = enabledDuringRun([&] {
+            QVERIFY(door.awaitHeld());
+            testing::click(*m_window, u"StopButton"_s);
+            door.release();
+        });
         QCOMPARE(reachable, QStringList());
         QVERIFY(!isEnabled(u"StopButton"_s));
         QCOMPARE(UploadText(csv).count(u'\n'), 3 + 1);
@@ -424,13 +431,17 @@ private Q_SLOTS:
     // Closing the window while a run goes stops the run after the product in hand, and the
     // window closes once it has.
     void closingDuringARunStopsItFirst() {
-        importProducts(3);
+        const QStringList ids = importProducts(3);
         const QString csv = m_work.filePath(u"closed.csv"_s);
         QFile::remove(csv);
         testing::control<QLineEdit>(*m_window, u"Text1"_s)->setText(csv);
-        enabledDuringRun([this] {
+        testing::HoldingProxy door(m_sandbox->proxyAddress());
+        door.hold(ItemPagePattern(ids.first()));
+        enabledDuringRun([&] {
+            QVERIFY(door.awaitHeld());
             m_window->close();
             QVERIFY(m_window->isVisible());
+            door.release();
         });
         QVERIFY(!m_window->isVisible());
         QCOMPARE(UploadText(csv).count(u'\n'), 3 + 1);

@@ -2,13 +2,16 @@
 // market: closing during a run, where the progress line's parts stay, the window's size, the
 // keyboard, and where the settings windows open.
 #include "AwaitCommand.h"
+#include "ItemPagePattern.h"
 #include "copyrun/RunFolders.h"
 #include "gui/Dialogs.h"
 #include "gui/MainWindow.h"
 #include "gui/WatermarkWindow.h"
+#include "support/HoldingProxy.h"
 #include "support/SandboxServer.h"
 #include "support/UploadFileText.h"
 #include "support/WindowDriver.h"
+#include "urls/UrlEntry.h"
 #include "urls/UrlFile.h"
 #include "web/Network.h"
 #include "web/Paths.h"
@@ -117,9 +120,13 @@ private Q_SLOTS:
         importProducts(3);
         const QString csv = runInto(u"closed.csv"_s);
         answers().messages.clear();
+        testing::HoldingProxy door(m_sandbox->proxyAddress());
+        door.hold(ItemPagePattern(urls::EntryId(m_window->urlList().entry(0))));
         testing::click(*m_window, u"Command12"_s);
         QVERIFY(m_window->isBusy());
+        QVERIFY(door.awaitHeld());
         m_window->close();
+        door.release();
         awaitCommand();
         QVERIFY(!m_window->isVisible());
         QCOMPARE(answers().messages, QStringList());
