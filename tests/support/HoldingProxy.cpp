@@ -97,7 +97,11 @@ private:
     qsizetype m_requestLeft = 0; ///< bytes of the request under way still to send on
 };
 
-HoldingProxy::HoldingProxy(const QString& upstreamAddress) : m_upstream(upstreamAddress) {
+HoldingProxy::HoldingProxy(const QString& upstreamAddress)
+    : m_upstream(upstreamAddress), m_waitLimitsBefore(web::CurrentWaitLimits()) {
+    // A held request must not run out of time however long the test's thread is kept from
+    // releasing it on a busy machine.
+    web::SetWaitLimits({std::chrono::minutes(5), std::chrono::minutes(5)});
     QObject::connect(&m_server, &QTcpServer::newConnection, &m_server, [this] {
         while (QTcpSocket* client = m_server.nextPendingConnection()) {
             m_links.append(new ProxyLink(client, m_upstream, *this));
@@ -109,6 +113,7 @@ HoldingProxy::HoldingProxy(const QString& upstreamAddress) : m_upstream(upstream
 }
 
 HoldingProxy::~HoldingProxy() {
+    web::SetWaitLimits(m_waitLimitsBefore);
     if (m_server.isListening()) {
         web::UseProxy(m_upstream);
     }

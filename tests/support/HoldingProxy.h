@@ -2,6 +2,8 @@
 // can hold chosen requests back, so a test knows for certain where a command's worker stands.
 #pragma once
 
+#include "web/Network.h"
+
 #include <QList>
 #include <QPointer>
 #include <QRegularExpression>
@@ -17,7 +19,8 @@ class HoldingProxy {
 public:
     /// Listens on 127.0.0.1 (any free port), relays to the proxy at upstreamAddress
     /// ("http://127.0.0.1:<port>") and routes the program's requests through itself; they go
-    /// straight to upstreamAddress again once it is gone.
+    /// straight to upstreamAddress again once it is gone. Meanwhile the program's waits are long,
+    /// so that a held request never runs out of time.
     explicit HoldingProxy(const QString& upstreamAddress);
     ~HoldingProxy();
 
@@ -38,6 +41,7 @@ private:
 
     QTcpServer m_server;
     QUrl m_upstream;
+    web::WaitLimits m_waitLimitsBefore;
     std::optional<QRegularExpression> m_pattern;
     bool m_heldAny = false;
     QList<QPointer<ProxyLink>> m_links;
