@@ -145,10 +145,4 @@ QString GetItemFoodSecurityAt(const QString& address, web::ReadAhead* readAhead)
     return FoodSecurityFromAnswer(ApiAnswer(address, readAhead));
 }
 
-QString GetItemFoodSecurity(const ApiCredentials& credentials,
-                            const vendor::VendorParameters& parameters, const QString& itemId,
-                            const QString& fields) {
-    return GetItemFoodSecurityAt(StampedRequestAddress(credentials, parameters, itemId, fields));
-}
-
 } // namespace shop

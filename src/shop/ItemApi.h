@@ -47,9 +47,4 @@ QString GetItemFieldsAt(const QString& address, const QString& fields);
 /// FoodSecurityFromAnswer over ApiAnswer of address, a request for "food_security".
 QString GetItemFoodSecurityAt(const QString& address, web::ReadAhead* readAhead = nullptr);
 
-/// GetItemFoodSecurityAt a request for fields ("food_security") stamped with the current time.
-QString GetItemFoodSecurity(const ApiCredentials& credentials,
-                            const vendor::VendorParameters& parameters, const QString& itemId,
-                            const QString& fields);
-
 } // namespace shop

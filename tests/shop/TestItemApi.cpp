@@ -118,7 +118,8 @@ private Q_SLOTS:
         testing::ServeGatewayAnswer(server(), credentials, GatewaySlots(), u"100200"_s,
                                     u"food_security"_s,
                                     FoodAnswer(u"<contact>电话</contact><mix>米</mix>"_s).toUtf8());
-        QCOMPARE(shop::GetItemFoodSecurity(credentials, Vendor(), u"100200"_s, u"food_security"_s),
+        QCOMPARE(shop::GetItemFoodSecurityAt(shop::StampedRequestAddress(
+                     credentials, Vendor(), u"100200"_s, u"food_security"_s)),
                  FoodText({{u"contact"_s, u"电话"_s}, {u"mix"_s, u"米"_s}}));
         QCOMPARE(gatewayRequests().size(), 1);
     }
@@ -126,7 +127,9 @@ private Q_SLOTS:
     void errorAnswer_givesNoValues() {
         // No fixture: a 404 with an empty body, as from a gateway that refuses the request.
         QCOMPARE(FieldsOfItem1(), QString(45, u'\t'));
-        QCOMPARE(shop::GetItemFoodSecurity({}, Vendor(), u"1"_s, u"food_security"_s), QString());
+        QCOMPARE(shop::GetItemFoodSecurityAt(
+                     shop::StampedRequestAddress({}, Vendor(), u"1"_s, u"food_security"_s)),
+                 QString());
         QCOMPARE(gatewayRequests().size(), 2);
     }
 
@@ -137,7 +140,8 @@ private Q_SLOTS:
         closed.close();
         web::UseProxy(QUrl(u"http://127.0.0.1:%1"_s.arg(port)));
         const QString fields = FieldsOfItem1();
-        const QString food = shop::GetItemFoodSecurity({}, Vendor(), u"1"_s, u"food_security"_s);
+        const QString food = shop::GetItemFoodSecurityAt(
+            shop::StampedRequestAddress({}, Vendor(), u"1"_s, u"food_security"_s));
         web::UseProxy(QUrl(server().proxyAddress()));
         QCOMPARE(fields, QString(45, u'\t'));
         QCOMPARE(food, QString());
