@@ -60,9 +60,9 @@ void HttpClient::start(CURL* easy, Finished finished) {
             [this, easy] {
                 const auto transfer = m_transfers.find(easy);
                 if (transfer != m_transfers.end()) {
-                    const Finished finished = std::move(transfer->second);
+                    const Finished onEnd = std::move(transfer->second);
                     m_transfers.erase(transfer);
-                    finished(CURLE_FAILED_INIT);
+                    onEnd(CURLE_FAILED_INIT);
                 }
             },
             Qt::QueuedConnection);
