@@ -3,9 +3,13 @@
 #include "web/HttpClient.h"
 
 #include <QSocketNotifier>
+#include <chrono>
 #include <mutex>
 
 namespace web {
+
+// How often a socket that waits to be written is looked at besides its notifier.
+constexpr std::chrono::milliseconds WriteCheckInterval{10};
 
 // The notifiers of one socket, enabled for what curl waits for on it.
 class HttpClient::SocketWatch {
@@ -17,16 +21,27 @@ public:
                          [&client, socket] { client.act(socket, CURL_CSELECT_IN); });
         QObject::connect(&m_write, &QSocketNotifier::activated, &client,
                          [&client, socket] { client.act(socket, CURL_CSELECT_OUT); });
+        // Windows signals a refused connection through a notice that is not always posted when
+        // the refusal came before the notifier was set (seen under wine); curl then looks itself.
+        QObject::connect(&m_writeCheck, &QTimer::timeout, &client,
+                         [&client, socket] { client.act(socket, CURL_CSELECT_OUT); });
     }
 
     void waitFor(int what) {
+        const bool write = what == CURL_POLL_OUT || what == CURL_POLL_INOUT;
         m_read.setEnabled(what == CURL_POLL_IN || what == CURL_POLL_INOUT);
-        m_write.setEnabled(what == CURL_POLL_OUT || what == CURL_POLL_INOUT);
+        m_write.setEnabled(write);
+        if (!write) {
+            m_writeCheck.stop();
+        } else if (!m_writeCheck.isActive()) {
+            m_writeCheck.start(WriteCheckInterval);
+        }
     }
 
 private:
     QSocketNotifier m_read;
     QSocketNotifier m_write;
+    QTimer m_writeCheck;
 };
 
 HttpClient::HttpClient() {
