@@ -16,7 +16,7 @@
 
 namespace copyrun {
 
-/// Qt's client opens at most six connections to one server (or proxy): more would only queue.
+/// At most six picture downloads at once: as many connections as a browser keeps to one server.
 inline constexpr int MaxConnections = 6;
 
 /// Products in a row whose item page got no answer at all that stop a run: the network or JD is

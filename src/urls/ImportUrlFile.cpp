@@ -21,7 +21,7 @@ namespace urls {
 
 namespace {
 
-// Three titles of two requests each keep Qt's six connections to one server busy.
+// Three titles of two requests each: six requests at once, no more than a copy run's pictures.
 constexpr qsizetype titlesAhead = 3;
 
 } // namespace
