@@ -21,7 +21,7 @@ namespace urls {
 
 namespace {
 
-// Three titles of two requests each: six requests at once, no more than a copy run's pictures.
+// Three titles ahead: their pages, and their markers once the pages have come.
 constexpr qsizetype titlesAhead = 3;
 
 } // namespace
