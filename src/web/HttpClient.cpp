@@ -71,16 +71,7 @@ void HttpClient::start(CURL* easy, Finished finished) {
     if (added != CURLM_OK) {
         // Reported from the event loop like any other end.
         QMetaObject::invokeMethod(
-            this,
-            [this, easy] {
-                const auto transfer = m_transfers.find(easy);
-                if (transfer != m_transfers.end()) {
-                    const Finished onEnd = std::move(transfer->second);
-                    m_transfers.erase(transfer);
-                    onEnd(CURLE_FAILED_INIT);
-                }
-            },
-            Qt::QueuedConnection);
+            this, [this, easy] { finish(easy, CURLE_FAILED_INIT); }, Qt::QueuedConnection);
     }
 }
 
@@ -129,17 +120,20 @@ void HttpClient::finishTransfers() {
         if (message->msg != CURLMSG_DONE) {
             continue;
         }
-        CURL* easy = message->easy_handle;
-        const CURLcode result = message->data.result;
-        const auto transfer = m_transfers.find(easy);
-        if (transfer == m_transfers.end()) {
-            continue;
-        }
-        const Finished finished = std::move(transfer->second);
-        m_transfers.erase(transfer);
-        curl_multi_remove_handle(m_multi, easy);
-        finished(result);
+        finish(message->easy_handle, message->data.result);
     }
+}
+
+// Ends easy's transfer with result, unless it was stopped meanwhile.
+void HttpClient::finish(CURL* easy, CURLcode result) {
+    const auto transfer = m_transfers.find(easy);
+    if (transfer == m_transfers.end()) {
+        return;
+    }
+    const Finished finished = std::move(transfer->second);
+    m_transfers.erase(transfer);
+    curl_multi_remove_handle(m_multi, easy); // nothing to do for one that was never added
+    finished(result);
 }
 
 } // namespace web

@@ -35,6 +35,7 @@ private:
     static int onTimer(CURLM* multi, long timeoutMs, void* client);
     void act(curl_socket_t socket, int events);
     void finishTransfers();
+    void finish(CURL* easy, CURLcode result);
 
     CURLM* m_multi;
     QTimer m_timer;

@@ -173,6 +173,21 @@ class TestCopyRun : public QObject {
         return settings;
     }
 
+    // A run of items into csvPath over this many connections; requests gets what the sandbox was
+    // asked for meanwhile.
+    copyrun::CopyRunSummary runOver(int connections, const QList<QJsonObject>& items,
+                                    const QString& csvPath, testing::RecordingFrontend& frontend,
+                                    QStringList& requests) {
+        urls::UrlList list;
+        Fill(list, items);
+        copyrun::CopyRunSettings settings = RelativeSettings(csvPath);
+        settings.connections = connections;
+        const qsizetype before = m_sandbox->requestedAddresses().size();
+        const copyrun::CopyRunSummary summary = copyrun::CopyRun(list, settings, frontend);
+        requests = m_sandbox->requestedAddresses().mid(before);
+        return summary;
+    }
+
     copyrun::CopyRunSummary run(const QList<QJsonObject>& items, const QString& csvName,
                                 app::OutputFormat format, testing::RecordingFrontend& frontend) {
         urls::UrlList list;
@@ -983,14 +998,8 @@ private Q_SLOTS:
         const QString markers = u"/getsp.htm"_s;
         QStringList requests;
         const auto copy = [&](int connections, testing::RecordingFrontend& frontend) {
-            urls::UrlList list;
-            Fill(list, items);
-            copyrun::CopyRunSettings settings = m_settings;
-            settings.options.csvPath = folder + u"/shop.csv"_s;
-            settings.connections = connections;
-            const qsizetype before = m_sandbox->requestedAddresses().size();
-            const copyrun::CopyRunSummary summary = copyrun::CopyRun(list, settings, frontend);
-            requests = m_sandbox->requestedAddresses().mid(before);
+            const copyrun::CopyRunSummary summary =
+                runOver(connections, items, folder + u"/shop.csv"_s, frontend, requests);
             QCOMPARE(std::count_if(requests.begin(), requests.end(),
                                    [&](const QString& a) { return a.contains(markers); }),
                      items.size());
@@ -1028,15 +1037,7 @@ private Q_SLOTS:
         const QString folder = m_folder.filePath(u"overlapped"_s);
         QStringList requests;
         const auto copy = [&](int connections, testing::RecordingFrontend& frontend) {
-            urls::UrlList list;
-            Fill(list, items);
-            copyrun::CopyRunSettings settings = m_settings;
-            settings.options.csvPath = folder + u"/faults.csv"_s;
-            settings.connections = connections;
-            const qsizetype before = m_sandbox->requestedAddresses().size();
-            const copyrun::CopyRunSummary summary = copyrun::CopyRun(list, settings, frontend);
-            requests = m_sandbox->requestedAddresses().mid(before);
-            return summary;
+            return runOver(connections, items, folder + u"/faults.csv"_s, frontend, requests);
         };
         // Whether the second product's item page went out before the first one's last picture.
         const auto askedAhead = [&] {
