@@ -21,8 +21,10 @@ namespace urls {
 
 namespace {
 
-// Three titles ahead: their pages, and their markers once the pages have come.
-constexpr qsizetype titlesAhead = 3;
+// Six titles ahead, the connections a browser keeps to one host: their pages, and their markers
+// once the pages have come. Each title waits for two answers in a row, so the window sets how
+// many titles one round trip brings.
+constexpr qsizetype titlesAhead = 6;
 
 } // namespace
 

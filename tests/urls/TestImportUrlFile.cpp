@@ -287,7 +287,7 @@ private Q_SLOTS:
         testing::FixtureServer server;
         QVERIFY(server.started());
         ServeItemPageMarkers(server);
-        const QList<int> ids{21, 22, 23, 24, 25};
+        const QList<int> ids{21, 22, 23, 24, 25, 26, 27, 28};
         QString text;
         QStringList entries;
         for (const int id : ids) {
@@ -300,8 +300,8 @@ private Q_SLOTS:
         urls::ImportUrlFile(m_list, frontend, true);
 
         QCOMPARE(m_list.entries(), entries);
-        QVERIFY2(frontend.asked.contains(ItemPage(23)), qPrintable(frontend.asked.join(u' ')));
-        QVERIFY(!frontend.asked.contains(ItemPage(24)));
+        QVERIFY2(frontend.asked.contains(ItemPage(26)), qPrintable(frontend.asked.join(u' ')));
+        QVERIFY(!frontend.asked.contains(ItemPage(27)));
         const QStringList asked = server.requestedAddresses();
         for (const int id : ids) {
             QCOMPARE(asked.count(ItemPage(id)), 1);
