@@ -79,14 +79,14 @@ public:
     ProductCopy(const CopyRunSettings& settings, const PictureRun& pictures, RunOutput& output,
                 CopyRunSummary& summary, app::Frontend& frontend)
         : m_settings(settings), m_pictures(pictures), m_output(output), m_summary(summary),
-          m_frontend(frontend), m_lookAhead(pictures.connections > 1) {}
+          m_frontend(frontend), m_lookAhead(pictures.connections > 1, pictures) {}
 
     /// Copies entry number index, whose progress text is entryProgress; false when a write
     /// failed, JD blocked the run or could not be reached (then blocked() or unreachable() is
     /// true and the entry is not handled). A product whose item page got no answer waits
     /// (firstUnanswered()) until an item page answers, when it is listed as failed. The reads
-    /// of nextEntry, the entry the run copies next ("" when none), go out while this one's
-    /// pictures download.
+    /// of nextEntry, the entry the run copies next ("" when none), and then its first pictures
+    /// go out while this one's pictures download.
     bool copy(int index, const QString& entry, const QString& nextEntry,
               const QString& entryProgress) {
         const app::RunOptions& options = m_settings.options;
@@ -94,7 +94,7 @@ public:
         // connection every request waits for the one before.
         ProductSources sources = sourcesOf(entry);
         sources.ahead = m_lookAhead.startProduct(sources);
-        Product product = ReadProductContent(sources);
+        Product product = m_lookAhead.readContent(sources);
         if (item::IsVerificationPage(product.page)) {
             // Every later item page would be the same: the products wait for another run.
             m_blocked = true;
@@ -111,12 +111,9 @@ public:
         if (!nextEntry.isEmpty()) {
             m_lookAhead.sendNext(sourcesOf(nextEntry));
         }
-        const QStringList descriptionPictures =
-            FindDescriptionPictures(m_pictures, product.cells.description);
 
         // List pictures first, then description pictures, numbered together.
-        const int pictureTotal =
-            ListPictureCount(m_pictures, product) + static_cast<int>(descriptionPictures.size());
+        const int pictureTotal = m_lookAhead.pictures(sources, product).total();
         int pictureNumber = 0;
         const ShowNextPicture showNext = [&] {
             m_frontend.setPictureCount(pictureNumber, pictureTotal);
@@ -124,8 +121,7 @@ public:
                 entryProgress +
                 u"，共需下载%1张图片，正在下载第%2张"_s.arg(pictureTotal).arg(++pictureNumber));
         };
-        const QStringList pictureExtensions =
-            StorePictures(m_pictures, sources.id, descriptionPictures, product, showNext);
+        const QStringList pictureExtensions = m_lookAhead.storePictures(product, showNext);
         m_frontend.setPictureCount(0, 0);
         QString& description = product.cells.description;
         description = RemoveHostMarkedTags(m_pictures, description);

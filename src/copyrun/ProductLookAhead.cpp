@@ -1,24 +1,69 @@
-// The reads of the product in hand and of the next one, sent ahead.
+// The reads of the product in hand and of the next one, sent ahead, and the next one's first
+// pictures fetched while the pictures of the one in hand download.
 #include "copyrun/ProductLookAhead.h"
 
-#include "copyrun/ProductAssembly.h"
+#include <utility>
 
 namespace copyrun {
 
+ProductLookAhead::ProductLookAhead(bool on, const PictureRun& pictureRun)
+    : m_on(on), m_pictureRun(pictureRun) {}
+
+ProductLookAhead::~ProductLookAhead() = default;
+
 ProductReadsAhead* ProductLookAhead::startProduct(const ProductSources& sources) {
+    m_inHand =
+        m_next.reads && m_next.reads->id() == sources.id ? std::exchange(m_next, {}) : Ahead();
+    m_next = Ahead();
     if (!m_on) {
         return nullptr;
     }
-    m_inHand = m_next && m_next->id() == sources.id ? std::move(m_next)
-                                                    : std::make_unique<ProductReadsAhead>(sources);
-    m_next.reset();
-    return m_inHand.get();
+    if (m_inHand.reads) {
+        m_inHand.reads->gets().whenSettled({});
+    } else {
+        m_inHand.reads = std::make_unique<ProductReadsAhead>(sources);
+    }
+    return m_inHand.reads.get();
+}
+
+Product ProductLookAhead::readContent(const ProductSources& sources) {
+    return m_inHand.content ? *std::exchange(m_inHand.content, std::nullopt)
+                            : ReadProductContent(sources);
 }
 
 void ProductLookAhead::sendNext(const ProductSources& next) {
-    if (m_on && !(m_next && m_next->id() == next.id)) {
-        m_next = std::make_unique<ProductReadsAhead>(next);
+    if (!m_on || (m_next.reads && m_next.reads->id() == next.id)) {
+        return;
     }
+    m_next = Ahead();
+    m_next.reads = std::make_unique<ProductReadsAhead>(next);
+    m_next.reads->gets().whenSettled([this] { readNextAhead(); });
+}
+
+ProductPictures& ProductLookAhead::pictures(const ProductSources& sources, const Product& product) {
+    if (!m_inHand.pictures) {
+        m_inHand.pictures = std::make_unique<ProductPictures>(m_pictureRun, sources.id, product);
+    }
+    return *m_inHand.pictures;
+}
+
+QStringList ProductLookAhead::storePictures(Product& product, const ShowNextPicture& showNext) {
+    m_storing = m_inHand.pictures.get();
+    readNextAhead();
+    const QStringList extensions = m_storing->store(product, showNext);
+    m_storing->lendIdleConnectionsTo(nullptr);
+    m_storing = nullptr;
+    return extensions;
+}
+
+void ProductLookAhead::readNextAhead() {
+    if (!m_storing || m_next.content || !m_next.reads || !m_next.reads->contentReady()) {
+        return;
+    }
+    const ProductSources sources = m_next.reads->sources();
+    m_next.content = ReadProductContent(sources);
+    m_next.pictures = std::make_unique<ProductPictures>(m_pictureRun, sources.id, *m_next.content);
+    m_storing->lendIdleConnectionsTo(m_next.pictures.get());
 }
 
 } // namespace copyrun

@@ -19,6 +19,16 @@ ProductReadsAhead::ProductReadsAhead(const ProductSources& sources)
                             [this](const QString& answer) { propertiesRead(answer); });
 }
 
+ProductSources ProductReadsAhead::sources() {
+    ProductSources sources = m_sources;
+    sources.ahead = this;
+    return sources;
+}
+
+bool ProductReadsAhead::contentReady() const {
+    return m_pageReadable && m_markers && m_gets.settled();
+}
+
 void ProductReadsAhead::pageRead(const QString& page) {
     // A page the read takes again as UTF-8 may name other pages.
     if (!NamesJd(page) || item::IsVerificationPage(page)) {

@@ -25,7 +25,14 @@ public:
     ProductReadsAhead& operator=(const ProductReadsAhead&) = delete;
 
     const QString& id() const { return m_sources.id; }
+    /// The product's sources, their reads these.
+    ProductSources sources();
     web::ReadAhead& gets() { return m_gets; }
+    /// Whether ReadProductContent given these reads would take only answers that have come: the
+    /// item page came naming JD and is not the verification page, the markers came, and every
+    /// read sent has ended. False for good when the page or the markers come otherwise, as that
+    /// read then sends requests of its own.
+    bool contentReady() const;
     /// The item-property query as it was sent, stamped then: the read must ask for this one.
     const QString& propertiesRequest() const { return m_propertiesRequest; }
     /// The same for the food-safety query, sent once the item-property query has given values;

@@ -17,6 +17,7 @@
 #include <QDir>
 #include <algorithm>
 #include <optional>
+#include <utility>
 #include <vector>
 
 using namespace Qt::StringLiterals;
@@ -75,25 +76,32 @@ QString RetryDescriptionPicture(const QString& itemId, const QString& address,
                           : type;
 }
 
-// Counts one product's pictures as they end, whatever order they end in.
+// Counts one product's pictures as they end, whatever order they end in. Those that end before
+// the count begins (no download to wait for) are shown as it begins.
 class PictureProgress {
 public:
-    PictureProgress(int total, const ShowNextPicture& showNext)
-        : m_total(total), m_showNext(showNext) {
+    explicit PictureProgress(int total) : m_total(total) {}
+    void begin(const ShowNextPicture& showNext) {
+        m_showNext = showNext;
         if (m_total > 0) {
             m_showNext();
         }
+        const int endedBefore = std::exchange(m_ended, 0);
+        for (int n = 0; n < endedBefore; ++n) {
+            ended();
+        }
     }
     void ended() {
-        if (++m_ended < m_total) {
+        if (++m_ended < m_total && m_showNext) {
             m_showNext();
         }
     }
+    int total() const { return m_total; }
 
 private:
     int m_total;
     int m_ended = 0;
-    const ShowNextPicture& m_showNext;
+    ShowNextPicture m_showNext;
 };
 
 // The downloaded type of each picture by its place in the list: "" when it failed, nothing when
@@ -101,12 +109,8 @@ private:
 using PictureTypes = std::vector<std::optional<QString>>;
 
 // Queues the list pictures; their types fill types.
-void QueueListPictures(web::DownloadQueue& queue, const PictureRun& run, const Product& product,
+void QueueListPictures(web::DownloadQueue& queue, const PictureRun& run, const QStringList& pieces,
                        PictureProgress& progress, PictureTypes& types) {
-    const QStringList pieces = ListPicturePieces(run, product);
-    if (!pieces.isEmpty()) {
-        EnsureFolder(run.pictureFolder);
-    }
     types.resize(pieces.size());
     for (qsizetype n = 0; n < pieces.size(); ++n) {
         const QString& piece = pieces.at(n);
@@ -135,9 +139,6 @@ void QueueDescriptionPictures(web::DownloadQueue& queue, const PictureRun& run,
                               const QString& itemId, const QStringList& addresses,
                               const QString& folder, PictureProgress& progress,
                               PictureTypes& types) {
-    if (!addresses.isEmpty()) {
-        EnsureFolder(folder);
-    }
     types.resize(addresses.size());
     for (qsizetype n = 0; n < addresses.size(); ++n) {
         const QString& address = addresses.at(n);
@@ -250,52 +251,85 @@ int ListPictureCount(const PictureRun& run, const Product& product) {
         std::count_if(pieces.begin(), pieces.end(), [](const QString& p) { return !p.isEmpty(); }));
 }
 
-QStringList StorePictures(const PictureRun& run, const QString& itemId,
-                          const QStringList& descriptionAddresses, Product& product,
-                          const ShowNextPicture& showNext) {
+struct ProductPictures::Queued {
+    Queued(int total, int connections) : progress(total), queue(connections) {}
+    QStringList listPieces;
+    PictureProgress progress;
+    PictureTypes listTypes;
+    PictureTypes descriptionTypes;
+    web::DownloadQueue queue; // last: its callbacks use what is above
+};
+
+ProductPictures::ProductPictures(const PictureRun& run, const QString& itemId,
+                                 const Product& product)
+    : m_run(run), m_itemId(itemId),
+      m_descriptionAddresses(FindDescriptionPictures(run, product.cells.description)),
+      m_descriptionFolder(DescriptionFolder(run, product)),
+      m_queued(std::make_unique<Queued>(ListPictureCount(run, product) +
+                                            static_cast<int>(m_descriptionAddresses.size()),
+                                        run.connections)) {
     if (const qsizetype named = AllListPicturePieces(run, product).size();
         named > MaxListPictures) {
         qCWarning(lcCopyrun) << "a product names" << named << "list pictures; the first"
                              << MaxListPictures << "are stored";
     }
-    PictureProgress progress(
-        ListPictureCount(run, product) + static_cast<int>(descriptionAddresses.size()), showNext);
-    const QString folder = DescriptionFolder(run, product);
-    PictureTypes listTypes;
-    PictureTypes descriptionTypes;
-    web::DownloadQueue queue(run.connections);
-    QueueListPictures(queue, run, product, progress, listTypes);
-    QueueDescriptionPictures(queue, run, itemId, descriptionAddresses, folder, progress,
-                             descriptionTypes);
-    queue.run();
+    Queued& queued = *m_queued;
+    queued.listPieces = ListPicturePieces(run, product);
+    QueueListPictures(queued.queue, run, queued.listPieces, queued.progress, queued.listTypes);
+    QueueDescriptionPictures(queued.queue, run, m_itemId, m_descriptionAddresses,
+                             m_descriptionFolder, queued.progress, queued.descriptionTypes);
+}
+
+ProductPictures::~ProductPictures() = default;
+
+int ProductPictures::total() const {
+    return m_queued->progress.total();
+}
+
+void ProductPictures::lendIdleConnectionsTo(ProductPictures* next) {
+    m_queued->queue.lendIdleConnectionsTo(next ? &next->m_queued->queue : nullptr);
+}
+
+QStringList ProductPictures::store(Product& product, const ShowNextPicture& showNext) {
+    Queued& queued = *m_queued;
+    // The folders as the pictures are stored: a product the run never reaches leaves none.
+    if (!queued.listPieces.isEmpty()) {
+        EnsureFolder(m_run.pictureFolder);
+    }
+    if (!m_descriptionAddresses.isEmpty()) {
+        EnsureFolder(m_descriptionFolder);
+    }
+    queued.progress.begin(showNext);
+    queued.queue.run();
 
     // In the order of the list, as the description must not depend on the order of the answers.
     QString& description = product.cells.description;
-    for (qsizetype n = 0; n < descriptionAddresses.size(); ++n) {
-        if (!descriptionTypes[n]) {
+    for (qsizetype n = 0; n < m_descriptionAddresses.size(); ++n) {
+        if (!queued.descriptionTypes[n]) {
             continue;
         }
-        const QString& address = descriptionAddresses.at(n);
-        const QString& type = *descriptionTypes[n];
+        const QString& address = m_descriptionAddresses.at(n);
+        const QString& type = *queued.descriptionTypes[n];
         if (!type.isEmpty()) {
             const QString fileName =
                 images::PictureFileName(address, images::PictureNameForm::Digest) + u'.' + type;
-            description.replace(address, LocalReference(run, product, fileName));
-            if (run.useWatermark) {
+            description.replace(address, LocalReference(m_run, product, fileName));
+            if (m_run.useWatermark) {
                 // A picture that cannot be marked stays as it was downloaded.
-                static_cast<void>(images::WatermarkPictureFile(web::JoinPath(folder, fileName),
-                                                               run.watermark, run.watermarkPicture,
-                                                               run.lastMarkedPicture));
+                static_cast<void>(images::WatermarkPictureFile(
+                    web::JoinPath(m_descriptionFolder, fileName), m_run.watermark,
+                    m_run.watermarkPicture, m_run.lastMarkedPicture));
             }
-        } else if (address.contains(run.pictureHostMark)) {
-            description.replace(address, IsPaipai(run) ? QString() : PlaceholderPictureAddress());
+        } else if (address.contains(m_run.pictureHostMark)) {
+            description.replace(address, IsPaipai(m_run) ? QString() : PlaceholderPictureAddress());
         }
     }
 
     QStringList extensions;
-    if (IsPaipai(run)) {
-        for (qsizetype n = 0; n < qMin<qsizetype>(paipaiExtensionCount, listTypes.size()); ++n) {
-            extensions.append(listTypes[n] ? u'.' + *listTypes[n] : QString());
+    if (IsPaipai(m_run)) {
+        const PictureTypes& types = queued.listTypes;
+        for (qsizetype n = 0; n < qMin<qsizetype>(paipaiExtensionCount, types.size()); ++n) {
+            extensions.append(types[n] ? u'.' + *types[n] : QString());
         }
     }
     return extensions;

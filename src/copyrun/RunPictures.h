@@ -10,6 +10,7 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <memory>
 
 namespace copyrun {
 
@@ -45,30 +46,57 @@ QString DescriptionPictureAddresses(const QString& description, const QString& m
 /// keep their web addresses); none when skipDescriptionPictures is on.
 QStringList FindDescriptionPictures(const PictureRun& run, const QString& description);
 
-/// How many list pictures StorePictures counts for product: the non-empty pieces among the first
+/// How many list pictures ProductPictures counts for product: the non-empty pieces among the first
 /// MaxListPictures of the download list (Taobao format) or of the main picture list (Paipai
 /// format).
 int ListPictureCount(const PictureRun& run, const Product& product);
 
-/// Stores the product's pictures, up to run.connections downloads at a time; what is stored and
-/// how the description reads afterwards do not depend on that number.
-///
-/// The list pictures (the first MaxListPictures pieces) go to the picture folder: under the digest
-/// of the address and ".tbi" (Taobao format), or under "{digest}" and the downloaded type (Paipai
-/// format). Only addresses that begin with "http://" are fetched.
-///
-/// The description pictures (addresses as FindDescriptionPictures gives them) go to the title
-/// folder (Taobao format) or the picture folder (Paipai); the description is pointed at each
-/// stored file, which is watermarked when asked. A Taobao-format picture that fails is tried
-/// again after the marketplace's item page of itemId is opened, then at the address it finally
-/// lands on. A failed picture that carries the picture host mark becomes the placeholder
-/// (Taobao) or goes (Paipai).
-///
-/// Returns the Paipai picture extensions of the first six main picture pieces: "." and the type,
-/// "." alone for a failed download, "" when none was tried; empty for the Taobao format.
-QStringList StorePictures(const PictureRun& run, const QString& itemId,
-                          const QStringList& descriptionAddresses, Product& product,
-                          const ShowNextPicture& showNext);
+/// One product's pictures on their way to their files: queued when made, stored by store(). Until
+/// then their first downloads can go out early, over connections that the pictures of the product
+/// before leave idle (lendIdleConnectionsTo); what is stored does not depend on it.
+class ProductPictures {
+public:
+    /// Queues the pictures of product, the item itemId: its list pictures, then the description
+    /// pictures FindDescriptionPictures finds in its description. Nothing is sent yet.
+    ProductPictures(const PictureRun& run, const QString& itemId, const Product& product);
+    ~ProductPictures();
+    ProductPictures(const ProductPictures&) = delete;
+    ProductPictures& operator=(const ProductPictures&) = delete;
+
+    /// How many pictures store() counts in the progress line.
+    int total() const;
+
+    /// While these pictures store, a connection they leave idle starts one of next's first
+    /// downloads; next, whose answers then wait in memory, must store after these. Null stops it.
+    void lendIdleConnectionsTo(ProductPictures* next);
+
+    /// Stores the pictures of product (the one they were made from), up to run.connections
+    /// downloads at a time; what is stored and how the description reads afterwards do not
+    /// depend on that number.
+    ///
+    /// The list pictures (the first MaxListPictures pieces) go to the picture folder: under the
+    /// digest of the address and ".tbi" (Taobao format), or under "{digest}" and the downloaded
+    /// type (Paipai format). Only addresses that begin with "http://" are fetched.
+    ///
+    /// The description pictures go to the title folder (Taobao format) or the picture folder
+    /// (Paipai); the description is pointed at each stored file, which is watermarked when asked.
+    /// A Taobao-format picture that fails is tried again after the marketplace's item page of
+    /// itemId is opened, then at the address it finally lands on. A failed picture that carries
+    /// the picture host mark becomes the placeholder (Taobao) or goes (Paipai).
+    ///
+    /// Returns the Paipai picture extensions of the first six main picture pieces: "." and the
+    /// type, "." alone for a failed download, "" when none was tried; empty for the Taobao format.
+    QStringList store(Product& product, const ShowNextPicture& showNext);
+
+private:
+    struct Queued;
+
+    const PictureRun& m_run;
+    QString m_itemId;
+    QStringList m_descriptionAddresses;
+    QString m_descriptionFolder;
+    std::unique_ptr<Queued> m_queued;
+};
 
 /// The text every reference to a description picture the run stored begins with.
 QString LocalReferencePrefix(const PictureRun& run);

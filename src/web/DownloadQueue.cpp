@@ -69,7 +69,12 @@ QString Store(const QString& requested, const QString& target, StoreRule rule,
 
 DownloadQueue::DownloadQueue(int connections) : m_connections(qMax(1, connections)) {}
 
-DownloadQueue::~DownloadQueue() = default;
+DownloadQueue::~DownloadQueue() {
+    lendIdleConnectionsTo(nullptr);
+    if (m_lender) {
+        m_lender->m_borrower = nullptr;
+    }
+}
 
 void DownloadQueue::add(const QString& address, const QString& target, StoreRule rule,
                         Ended ended) {
@@ -83,14 +88,34 @@ void DownloadQueue::runNext(std::function<void()> work) {
 void DownloadQueue::run() {
     QEventLoop loop;
     m_quit = [&loop] { loop.quit(); };
+    m_running = true;
+    while (!m_endedEarly.empty()) {
+        const std::function<void()> report = std::move(m_endedEarly.front());
+        m_endedEarly.pop_front();
+        report();
+    }
     pump();
-    if (m_inFlight > 0 || !m_queue.empty()) {
+    if (m_running) {
         loop.exec();
     }
     m_quit = nullptr;
 }
 
+void DownloadQueue::lendIdleConnectionsTo(DownloadQueue* next) {
+    if (m_borrower) {
+        m_borrower->m_lender = nullptr;
+    }
+    m_borrower = next;
+    if (m_borrower) {
+        m_borrower->m_lender = this;
+        pump();
+    }
+}
+
 void DownloadQueue::pump() {
+    if (!m_running || m_working) {
+        return;
+    }
     while (!m_queue.empty()) {
         if (auto* work = std::get_if<std::function<void()>>(&m_queue.front())) {
             if (m_inFlight > 0) {
@@ -98,7 +123,9 @@ void DownloadQueue::pump() {
             }
             const std::function<void()> next = std::move(*work);
             m_queue.pop_front();
+            m_working = true;
             next();
+            m_working = false;
             continue;
         }
         if (m_inFlight >= m_connections) {
@@ -108,26 +135,57 @@ void DownloadQueue::pump() {
         m_queue.pop_front();
         start(std::move(download));
     }
-    if (m_inFlight == 0 && m_quit) {
+    if (m_borrower) {
+        m_borrower->startEarly(m_connections - m_inFlight - m_borrower->m_inFlight);
+    }
+    if (m_inFlight == 0) {
+        // Ended: no more lending, whatever still comes before the loop returns.
+        m_running = false;
         m_quit();
+    }
+}
+
+void DownloadQueue::startEarly(int slots) {
+    const int most = m_inFlight + slots;
+    while (m_inFlight < most && !m_queue.empty()) {
+        Download* download = std::get_if<Download>(&m_queue.front());
+        if (!download) {
+            return;
+        }
+        Download early = std::move(*download);
+        m_queue.pop_front();
+        start(std::move(early));
     }
 }
 
 void DownloadQueue::start(Download download) {
     if (!download.address.startsWith(u"http://"_s)) {
-        download.ended(QString());
+        end([download] { download.ended(QString()); });
         return;
     }
     const QString requested = RequestedAddress(download.address);
     auto* get = new PendingGet(QUrl(requested), CurrentWaitLimits().longWait, 2, &m_owner);
     ++m_inFlight;
     QObject::connect(get, &PendingGet::ended, &m_owner, [this, get, requested, download] {
-        const Attempt attempt = get->takeAttempt();
         get->deleteLater();
         --m_inFlight;
-        download.ended(Store(requested, download.target, download.rule, attempt));
-        pump();
+        end([requested, download, attempt = get->takeAttempt()] {
+            download.ended(Store(requested, download.target, download.rule, attempt));
+        });
+        if (m_running) {
+            pump();
+        } else if (m_lender) {
+            m_lender->pump(); // the connection is free again
+        }
     });
+}
+
+void DownloadQueue::end(std::function<void()> report) {
+    if (m_running) {
+        report();
+    } else {
+        m_endedEarly.push_back(std::move(report));
+    }
 }
 
 } // namespace web

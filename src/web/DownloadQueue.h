@@ -19,6 +19,10 @@ enum class StoreRule {
 /// Downloads with the rules of DownloadToFile, up to `connections` of them in flight at once, on
 /// the calling thread's client and event loop (no thread of their own). Results are reported
 /// through each download's callback as the answers come.
+///
+/// A queue can lend the connections it leaves idle to the queue that runs after it, whose first
+/// downloads then go out early; their answers wait in memory, neither stored nor reported, until
+/// that queue runs. The two together keep within the lender's connections.
 class DownloadQueue {
 public:
     /// Receives DownloadToFile's result once the file is stored or the download gave up.
@@ -38,8 +42,14 @@ public:
     void runNext(std::function<void()> work);
 
     /// Runs the queue in a local event loop until every download and every piece of work has
-    /// ended, including those queued meanwhile.
+    /// ended, including those queued meanwhile. The downloads that went out early are stored and
+    /// reported first, in the order they ended.
     void run();
+
+    /// While this queue runs, a connection it has no queued download for starts next's first
+    /// queued download (next has not run yet); null stops lending. next must not be destroyed
+    /// while lent to.
+    void lendIdleConnectionsTo(DownloadQueue* next);
 
 private:
     struct Download {
@@ -51,11 +61,20 @@ private:
     using Item = std::variant<Download, std::function<void()>>;
 
     void pump();
+    /// Starts up to slots of the queued downloads before the queue runs.
+    void startEarly(int slots);
     void start(Download download);
+    /// Stores and reports an ended download: now while the queue runs, else when it runs.
+    void end(std::function<void()> report);
 
     int m_connections;
     int m_inFlight = 0;
     std::deque<Item> m_queue;
+    std::deque<std::function<void()>> m_endedEarly; ///< reports waiting for run()
+    bool m_running = false;
+    bool m_working = false; ///< in a piece of work, which must have the network to itself
+    DownloadQueue* m_borrower = nullptr;
+    DownloadQueue* m_lender = nullptr;
     QObject m_owner; ///< parent of the requests under way
     std::function<void()> m_quit;
 };

@@ -18,10 +18,19 @@ void ReadAhead::send(const QUrl& url, std::chrono::milliseconds limit,
         abandonOldest();
     }
     auto get = std::make_unique<PendingGet>(url, limit, 2);
+    PendingGet* sent = get.get();
     if (onEnd) {
-        PendingGet* sent = get.get();
         QObject::connect(sent, &PendingGet::ended, sent, [sent, onEnd] { onEnd(sent->attempt()); });
     }
+    // Queued: a read the call makes may take this very GET, which must not go inside its signal.
+    QObject::connect(
+        sent, &PendingGet::ended, &m_context,
+        [this] {
+            if (m_whenSettled && settled()) {
+                m_whenSettled();
+            }
+        },
+        Qt::QueuedConnection);
     m_sent.push_back({url, std::move(get)});
 }
 
@@ -34,6 +43,15 @@ Attempt ReadAhead::getTwice(const QUrl& url, std::chrono::milliseconds limit) {
     const std::unique_ptr<PendingGet> get = std::move(found->get);
     m_sent.erase(found);
     return AwaitEnd(*get);
+}
+
+bool ReadAhead::settled() const {
+    return std::all_of(m_sent.begin(), m_sent.end(),
+                       [](const Sent& sent) { return sent.get->hasEnded(); });
+}
+
+void ReadAhead::whenSettled(std::function<void()> whenSettled) {
+    m_whenSettled = std::move(whenSettled);
 }
 
 void ReadAhead::abandonOldest() {

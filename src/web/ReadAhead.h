@@ -3,6 +3,7 @@
 
 #include "web/Network.h"
 
+#include <QObject>
 #include <QUrl>
 #include <chrono>
 #include <functional>
@@ -41,6 +42,14 @@ public:
     /// is none.
     Attempt getTwice(const QUrl& url, std::chrono::milliseconds limit);
 
+    /// Whether every GET of the set has ended: then a read that takes only GETs of the set does
+    /// not wait.
+    bool settled() const;
+
+    /// Calls whenSettled (when not empty) from the event loop soon after a GET has ended and left
+    /// the set settled, once the callbacks of its end have sent what they send.
+    void whenSettled(std::function<void()> whenSettled);
+
 private:
     struct Sent {
         QUrl url;
@@ -50,6 +59,8 @@ private:
     qint64 heldBytes() const;
 
     std::vector<Sent> m_sent;
+    std::function<void()> m_whenSettled;
+    QObject m_context; ///< drops the settled calls still to come with the set
 };
 
 } // namespace web

@@ -6,6 +6,7 @@
 #include "images/PictureFileName.h"
 #include "support/FileSizeLimit.h"
 #include "support/Files.h"
+#include "support/HoldingProxy.h"
 #include "support/RecordingFrontend.h"
 #include "support/SandboxServer.h"
 #include "support/UploadFileText.h"
@@ -1070,6 +1071,32 @@ private Q_SLOTS:
         QCOMPARE(overlapped.failures, serial.failures);
         QCOMPARE(overlapped.selections, serial.selections);
         QCOMPARE(overlapped.messages, serial.messages);
+    }
+
+    // The next product's first pictures take the connections the last pictures of the one in
+    // hand leave idle: they are asked for while its last picture is still on its way.
+    void connections_nextProductsFirstPicturesFillIdleConnections() {
+        const QJsonObject first = ItemWithNote(shopItems(specialShop), u"main pictures"_s);
+        const QJsonObject second = ItemWithNote(shopItems(specialShop), u"colour blocks"_s);
+        const QStringList fetched =
+            ListPictureAddresses(first).filter(QRegularExpression(u"^http:"_s));
+        const QString lastOfFirst = fetched.last();
+        const QString firstOfSecond = ListPictureAddresses(second).first();
+        testing::HoldingProxy proxy(m_sandbox->proxyAddress());
+        // Far more than the next product's pages take; a picture held to the end fails.
+        web::SetWaitLimits({5s, 5s});
+        proxy.holdUntilAsked(QRegularExpression(QRegularExpression::escape(lastOfFirst)),
+                             QRegularExpression(QRegularExpression::escape(firstOfSecond)));
+        const QString csv = m_folder.filePath(u"early/early.csv"_s);
+        testing::RecordingFrontend frontend;
+        QStringList requests;
+        const copyrun::CopyRunSummary summary =
+            runOver(4, {first, second}, csv, frontend, requests);
+
+        QCOMPARE(summary.copied, 2);
+        QCOMPARE(requests.count(lastOfFirst), 1);
+        QVERIFY(QFileInfo::exists(web::JoinPath(copyrun::RunFoldersFor(csv).pictureFolder,
+                                                images::ListPictureFileName(lastOfFirst))));
     }
 
     void emptyList_refusedBeforeAnyFile() {

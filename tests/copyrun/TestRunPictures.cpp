@@ -109,9 +109,7 @@ private:
     // Stores product's description pictures as a run does; returns how often it showed progress.
     int storeDescriptionPictures(const copyrun::PictureRun& run, copyrun::Product& product) {
         int shown = 0;
-        const QStringList addresses =
-            copyrun::FindDescriptionPictures(run, product.cells.description);
-        copyrun::StorePictures(run, itemId, addresses, product, [&] { ++shown; });
+        copyrun::ProductPictures(run, itemId, product).store(product, [&] { ++shown; });
         product.cells.description = copyrun::RemoveHostMarkedTags(run, product.cells.description);
         return shown;
     }
@@ -180,7 +178,7 @@ private Q_SLOTS:
         const copyrun::PictureRun run = Run(app::OutputFormat::TaobaoAssistant);
         QCOMPARE(copyrun::ListPictureCount(run, product), 4);
         int shown = 0;
-        QCOMPARE(copyrun::StorePictures(run, QString(), {}, product, [&] { ++shown; }),
+        QCOMPARE(copyrun::ProductPictures(run, QString(), product).store(product, [&] { ++shown; }),
                  QStringList());
         QCOMPARE(shown, 4);
 
@@ -204,7 +202,7 @@ private Q_SLOTS:
         }
         const copyrun::PictureRun run = Run(app::OutputFormat::TaobaoAssistant);
         QCOMPARE(copyrun::ListPictureCount(run, product), copyrun::MaxListPictures);
-        copyrun::StorePictures(run, QString(), {}, product, [] {});
+        copyrun::ProductPictures(run, QString(), product).store(product, [] {});
         QCOMPARE(server().requestedAddresses().size(), copyrun::MaxListPictures);
         QVERIFY(!server().requestedAddresses().contains(product.downloadList.last()));
     }
@@ -230,7 +228,7 @@ private Q_SLOTS:
         QCOMPARE(copyrun::ListPictureCount(run, product), 7);
         int shown = 0;
         const QStringList extensions =
-            copyrun::StorePictures(run, QString(), {}, product, [&] { ++shown; });
+            copyrun::ProductPictures(run, QString(), product).store(product, [&] { ++shown; });
         QCOMPARE(shown, 7);
         QCOMPARE(extensions,
                  (QStringList{u".JPG"_s, u".GIF"_s, QString(), u"."_s, u".JPG"_s, u".JPG"_s}));

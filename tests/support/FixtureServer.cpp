@@ -7,6 +7,9 @@
 #include <QTcpSocket>
 #include <QTimer>
 #include <QUrl>
+#include <algorithm>
+#include <memory>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -81,6 +84,7 @@ void FixtureServer::clear() {
     m_fixtures.clear();
     m_anyQueryFixtures.clear();
     m_requests.clear();
+    m_mostLateAtOnce = m_lateWaiting;
 }
 
 FixtureServer::Fixture FixtureServer::fixtureFor(const QUrl& address) const {
@@ -128,7 +132,19 @@ void FixtureServer::answer(QTcpSocket* socket) {
         socket->disconnectFromHost();
     };
     if (fixture.delay.count() > 0) {
-        QTimer::singleShot(fixture.delay, socket, send); // dropped with a socket the client closed
+        m_mostLateAtOnce = std::max(m_mostLateAtOnce, ++m_lateWaiting);
+        const auto waiting = std::make_shared<bool>(true);
+        const auto answered = [this, waiting] {
+            if (std::exchange(*waiting, false)) {
+                --m_lateWaiting;
+            }
+        };
+        QObject::connect(socket, &QObject::destroyed, &m_server, answered);
+        // Dropped with a socket the client closed.
+        QTimer::singleShot(fixture.delay, socket, [send, answered] {
+            answered();
+            send();
+        });
     } else {
         send();
     }

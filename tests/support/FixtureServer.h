@@ -46,11 +46,14 @@ public:
     /// Answers address with body in chunks (no length announced).
     void serveChunked(const QString& address, const QByteArray& body);
 
-    /// Forgets every fixture and the request log.
+    /// Forgets every fixture, the request log and the most late answers at once.
     void clear();
 
     /// The absolute addresses asked for so far, in order, decoded; silent ones included.
     QStringList requestedAddresses() const { return m_requests; }
+
+    /// The most requests of serveLate addresses that waited for their answers at once.
+    int mostLateAtOnce() const { return m_mostLateAtOnce; }
 
 private:
     enum class Kind { Answer, Silence, CutShort, Chunked };
@@ -70,6 +73,8 @@ private:
     QHash<QString, Fixture> m_fixtures;         ///< keyed by the fully encoded address
     QHash<QString, Fixture> m_anyQueryFixtures; ///< keyed by the encoded address without query
     QStringList m_requests;
+    int m_lateWaiting = 0;
+    int m_mostLateAtOnce = 0;
 };
 
 } // namespace testing

@@ -6,6 +6,7 @@
 #include <QHostAddress>
 #include <QTcpSocket>
 #include <QTest>
+#include <QTimer>
 
 using namespace Qt::StringLiterals;
 
@@ -123,12 +124,19 @@ void HoldingProxy::hold(const QRegularExpression& pattern) {
     m_pattern = pattern;
 }
 
+void HoldingProxy::holdUntilAsked(const QRegularExpression& pattern,
+                                  const QRegularExpression& trigger) {
+    m_pattern = pattern;
+    m_trigger = trigger;
+}
+
 bool HoldingProxy::awaitHeld() {
     return QTest::qWaitFor([this] { return m_heldAny; }, 60000);
 }
 
 void HoldingProxy::release() {
     m_pattern.reset();
+    m_trigger.reset();
     m_links.removeAll(nullptr);
     for (const QPointer<ProxyLink>& link : std::as_const(m_links)) {
         link->pass();
@@ -136,6 +144,12 @@ void HoldingProxy::release() {
 }
 
 bool HoldingProxy::holds(const QString& address) {
+    if (m_trigger && m_trigger->match(address).hasMatch()) {
+        m_trigger.reset();
+        // Once the link asking has sent its request on.
+        QTimer::singleShot(0, &m_server, [this] { release(); });
+        return false;
+    }
     const bool held = m_pattern && m_pattern->match(address).hasMatch();
     m_heldAny = m_heldAny || held;
     return held;

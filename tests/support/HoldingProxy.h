@@ -29,6 +29,9 @@ public:
 
     /// Holds back every request whose absolute address matches pattern until release().
     void hold(const QRegularExpression& pattern);
+    /// Holds back every request whose absolute address matches pattern until one that matches
+    /// trigger comes, which goes on first.
+    void holdUntilAsked(const QRegularExpression& pattern, const QRegularExpression& trigger);
     /// Handles events until a request has been held back; false when none came within a minute.
     bool awaitHeld();
     /// Sends the held requests on and holds no more.
@@ -43,6 +46,7 @@ private:
     QUrl m_upstream;
     web::WaitLimits m_waitLimitsBefore;
     std::optional<QRegularExpression> m_pattern;
+    std::optional<QRegularExpression> m_trigger;
     bool m_heldAny = false;
     QList<QPointer<ProxyLink>> m_links;
 };

@@ -3,6 +3,7 @@
 #include "support/Files.h"
 #include "support/FixtureServer.h"
 #include "support/SandboxServer.h"
+#include "web/DownloadQueue.h"
 #include "web/FileDownloader.h"
 #include "web/Network.h"
 
@@ -206,6 +207,46 @@ private Q_SLOTS:
         old.close();
         QCOMPARE(web::DownloadToFile(BytesAddress(gif), Target(u"long.tbi"_s)), u"1"_s);
         QCOMPARE(testing::ReadBytes(Target(u"long.tbi"_s)), gif);
+    }
+
+    // A queue lends the connections it leaves idle to the queue after it, whose first downloads
+    // go out early; together they keep within the lender's connections, and the early answers
+    // are stored and reported only when their own queue runs.
+    void lentConnections_startTheNextQueueEarlyWithinTheBound() {
+        testing::FixtureServer server;
+        QVERIFY(server.started());
+        const auto address = [](int n) { return u"http://pic.test/lent%1"_s.arg(n); };
+        for (int n = 1; n <= 5; ++n) {
+            server.serveLate(address(n), png, 100ms);
+        }
+        QStringList reported;
+        web::DownloadQueue first(2);
+        web::DownloadQueue second(2);
+        for (int n = 1; n <= 5; ++n) {
+            (n <= 2 ? first : second)
+                .add(address(n), Target(u"lent%1.jpg"_s.arg(n)), web::StoreRule::PictureOnly,
+                     [&reported, n](const QString& type) {
+                         reported.append(QString::number(n) + type);
+                     });
+        }
+        first.lendIdleConnectionsTo(&second);
+        first.run();
+        reported.sort();
+        QCOMPARE(reported, (QStringList{u"1PNG"_s, u"2PNG"_s}));
+        // Sent before the first queue ended; the answer may come meanwhile, and waits.
+        QVERIFY(QTest::qWaitFor([&] { return server.requestedAddresses().contains(address(3)); }));
+        QTest::qWait(200);
+        QCOMPARE(reported.size(), 2);
+        QVERIFY(!QFile::exists(Target(u"lent3.PNG"_s)));
+
+        second.run();
+        reported.sort();
+        QCOMPARE(reported, (QStringList{u"1PNG"_s, u"2PNG"_s, u"3PNG"_s, u"4PNG"_s, u"5PNG"_s}));
+        for (int n = 1; n <= 5; ++n) {
+            QCOMPARE(server.requestedAddresses().count(address(n)), 1);
+            QCOMPARE(testing::ReadBytes(Target(u"lent%1.PNG"_s.arg(n))), png);
+        }
+        QVERIFY(server.mostLateAtOnce() <= 2);
     }
 
     void unwritableTarget_isAFailure() {
