@@ -60,7 +60,9 @@ void ProductLookAhead::readNextAhead() {
     if (!m_storing || m_next.content || !m_next.reads || !m_next.reads->contentReady()) {
         return;
     }
-    const ProductSources sources = m_next.reads->sources();
+    ProductReadsAhead& reads = *m_next.reads;
+    reads.gets().whenSettled({}); // once, whatever the read does meanwhile
+    const ProductSources sources = reads.sources();
     m_next.content = ReadProductContent(sources);
     m_next.pictures = std::make_unique<ProductPictures>(m_pictureRun, sources.id, *m_next.content);
     m_storing->lendIdleConnectionsTo(m_next.pictures.get());
