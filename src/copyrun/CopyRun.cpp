@@ -40,14 +40,15 @@ bool IsHandled(const QString& entry, const EarlierRun& earlier) {
     return earlier.handled.contains(web::TrimBlanks(urls::EntryId(entry)));
 }
 
-// The entry a run copies after entry number index; "" when none is left.
-QString EntryAfter(const urls::UrlList& list, int index, const EarlierRun& earlier) {
-    for (int n = index + 1; n < list.count(); ++n) {
+// The next two entries a run copies after entry number index, or fewer at the end.
+QStringList EntriesAfter(const urls::UrlList& list, int index, const EarlierRun& earlier) {
+    QStringList entries;
+    for (int n = index + 1; n < list.count() && entries.size() < 2; ++n) {
         if (const QString entry = list.entry(n); !IsHandled(entry, earlier)) {
-            return entry;
+            entries.append(entry);
         }
     }
-    return {};
+    return entries;
 }
 
 // What the run stores every product's pictures with, but for the two run parameters.
@@ -85,9 +86,9 @@ public:
     /// failed, JD blocked the run or could not be reached (then blocked() or unreachable() is
     /// true and the entry is not handled). A product whose item page got no answer waits
     /// (firstUnanswered()) until an item page answers, when it is listed as failed. The reads
-    /// of nextEntry, the entry the run copies next ("" when none), and then its first pictures
-    /// go out while this one's pictures download.
-    bool copy(int index, const QString& entry, const QString& nextEntry,
+    /// of the first of nextEntries (the next two entries the run copies, or fewer), then its
+    /// first pictures and the reads of the second go out while this one's pictures download.
+    bool copy(int index, const QString& entry, const QStringList& nextEntries,
               const QString& entryProgress) {
         const app::RunOptions& options = m_settings.options;
         // The product's reads that do not wait for each other go out together; with one
@@ -108,8 +109,11 @@ public:
         if (!listUnanswered()) {
             return false;
         }
-        if (!nextEntry.isEmpty()) {
-            m_lookAhead.sendNext(sourcesOf(nextEntry));
+        if (!nextEntries.isEmpty()) {
+            m_lookAhead.sendNext(sourcesOf(nextEntries.first()),
+                                 nextEntries.size() > 1
+                                     ? std::optional<ProductSources>(sourcesOf(nextEntries.at(1)))
+                                     : std::nullopt);
         }
 
         // List pictures first, then description pictures, numbered together.
@@ -249,7 +253,7 @@ CopyRunSummary CopyRun(urls::UrlList& list, const CopyRunSettings& settings,
                 u"共%1件商品，正在下载第%2件商品"_s.arg(summary.total).arg(next + 1);
             frontend.setProgress(entryProgress);
             frontend.setProgressCount(next, summary.total);
-            if (!product.copy(next, entry, EntryAfter(list, next, earlier), entryProgress)) {
+            if (!product.copy(next, entry, EntriesAfter(list, next, earlier), entryProgress)) {
                 summary.blocked = product.blocked();
                 summary.unreachable = product.unreachable();
                 summary.stopped = summary.blocked || summary.unreachable;

@@ -1,4 +1,4 @@
-// The reads of the product in hand and of the next one, sent ahead, and the next one's first
+// The reads of the product in hand and of the next two, sent ahead, and the next one's first
 // pictures fetched while the pictures of the one in hand download.
 #include "copyrun/ProductLookAhead.h"
 
@@ -12,9 +12,11 @@ ProductLookAhead::ProductLookAhead(bool on, const PictureRun& pictureRun)
 ProductLookAhead::~ProductLookAhead() = default;
 
 ProductReadsAhead* ProductLookAhead::startProduct(const ProductSources& sources) {
-    m_inHand =
-        m_next.reads && m_next.reads->id() == sources.id ? std::exchange(m_next, {}) : Ahead();
-    m_next = Ahead();
+    const bool sentAhead = m_next.reads && m_next.reads->id() == sources.id;
+    m_inHand = sentAhead ? std::exchange(m_next, {}) : Ahead();
+    followNext(sentAhead ? std::exchange(m_afterNext, {}) : Ahead());
+    m_afterNext = Ahead();
+    m_afterNextSources.reset();
     if (!m_on) {
         return nullptr;
     }
@@ -31,13 +33,24 @@ Product ProductLookAhead::readContent(const ProductSources& sources) {
                             : ReadProductContent(sources);
 }
 
-void ProductLookAhead::sendNext(const ProductSources& next) {
-    if (!m_on || (m_next.reads && m_next.reads->id() == next.id)) {
+void ProductLookAhead::sendNext(const ProductSources& next,
+                                const std::optional<ProductSources>& afterNext) {
+    if (!m_on) {
         return;
     }
-    m_next = Ahead();
-    m_next.reads = std::make_unique<ProductReadsAhead>(next);
-    m_next.reads->gets().whenSettled([this] { readNextAhead(); });
+    if (!(m_next.reads && m_next.reads->id() == next.id)) {
+        Ahead ahead;
+        ahead.reads = std::make_unique<ProductReadsAhead>(next);
+        followNext(std::move(ahead));
+    }
+    m_afterNextSources = afterNext;
+}
+
+void ProductLookAhead::followNext(Ahead ahead) {
+    m_next = std::move(ahead);
+    if (m_next.reads) {
+        m_next.reads->gets().whenSettled([this] { readNextAhead(); });
+    }
 }
 
 ProductPictures& ProductLookAhead::pictures(const ProductSources& sources, const Product& product) {
@@ -66,6 +79,10 @@ void ProductLookAhead::readNextAhead() {
     m_next.content = ReadProductContent(sources);
     m_next.pictures = std::make_unique<ProductPictures>(m_pictureRun, sources.id, *m_next.content);
     m_storing->lendIdleConnectionsTo(m_next.pictures.get());
+    // The next item page came without JD's verification page: the one after it may go.
+    if (m_afterNextSources && !m_afterNext.reads) {
+        m_afterNext.reads = std::make_unique<ProductReadsAhead>(*m_afterNextSources);
+    }
 }
 
 } // namespace copyrun

@@ -888,6 +888,9 @@ private Q_SLOTS:
             summary = copyrun::CopyRun(
                 list, SettingsFor(u"blocked-run.csv"_s, app::OutputFormat::TaobaoAssistant),
                 frontend);
+            // Nothing more goes to JD once it has asked for a login.
+            QVERIFY(!blocking.requestedAddresses().contains(
+                urls::JdItemPageAddress(items.at(2)[u"id"_s].toString())));
         }
         web::UseProxy(QUrl(m_sandbox->proxyAddress()));
         QVERIFY(summary.blocked && summary.stopped && !summary.completed);
@@ -1073,27 +1076,31 @@ private Q_SLOTS:
         QCOMPARE(overlapped.messages, serial.messages);
     }
 
-    // The next product's first pictures take the connections the last pictures of the one in
-    // hand leave idle: they are asked for while its last picture is still on its way.
-    void connections_nextProductsFirstPicturesFillIdleConnections() {
+    // Once the next product's pages have come, its first pictures take the connections the last
+    // pictures of the one in hand leave idle, and the item page of the product after it goes
+    // out: both while the last picture of the one in hand is still on its way.
+    void connections_nextProductsGoOutWhileLastPicturesDownload() {
         const QJsonObject first = ItemWithNote(shopItems(specialShop), u"main pictures"_s);
         const QJsonObject second = ItemWithNote(shopItems(specialShop), u"colour blocks"_s);
-        const QStringList fetched =
-            ListPictureAddresses(first).filter(QRegularExpression(u"^http:"_s));
-        const QString lastOfFirst = fetched.last();
-        const QString firstOfSecond = ListPictureAddresses(second).first();
+        const QJsonObject third = shopItems(ordinaryShop).first();
+        const QString lastOfFirst =
+            ListPictureAddresses(first).filter(QRegularExpression(u"^http:"_s)).last();
         testing::HoldingProxy proxy(m_sandbox->proxyAddress());
         // Far more than the next product's pages take; a picture held to the end fails.
         web::SetWaitLimits({5s, 5s});
-        proxy.holdUntilAsked(QRegularExpression(QRegularExpression::escape(lastOfFirst)),
-                             QRegularExpression(QRegularExpression::escape(firstOfSecond)));
+        const auto exactly = [](const QString& address) {
+            return QRegularExpression(u'^' + QRegularExpression::escape(address) + u'$');
+        };
+        proxy.holdUntilAsked(exactly(lastOfFirst),
+                             {exactly(ListPictureAddresses(second).first()),
+                              exactly(urls::JdItemPageAddress(third[u"id"_s].toString()))});
         const QString csv = m_folder.filePath(u"early/early.csv"_s);
         testing::RecordingFrontend frontend;
         QStringList requests;
         const copyrun::CopyRunSummary summary =
-            runOver(4, {first, second}, csv, frontend, requests);
+            runOver(4, {first, second, third}, csv, frontend, requests);
 
-        QCOMPARE(summary.copied, 2);
+        QCOMPARE(summary.copied, 3);
         QCOMPARE(requests.count(lastOfFirst), 1);
         QVERIFY(QFileInfo::exists(web::JoinPath(copyrun::RunFoldersFor(csv).pictureFolder,
                                                 images::ListPictureFileName(lastOfFirst))));

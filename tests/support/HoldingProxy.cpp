@@ -125,9 +125,9 @@ void HoldingProxy::hold(const QRegularExpression& pattern) {
 }
 
 void HoldingProxy::holdUntilAsked(const QRegularExpression& pattern,
-                                  const QRegularExpression& trigger) {
+                                  const QList<QRegularExpression>& triggers) {
     m_pattern = pattern;
-    m_trigger = trigger;
+    m_triggers = triggers;
 }
 
 bool HoldingProxy::awaitHeld() {
@@ -136,7 +136,7 @@ bool HoldingProxy::awaitHeld() {
 
 void HoldingProxy::release() {
     m_pattern.reset();
-    m_trigger.reset();
+    m_triggers.clear();
     m_links.removeAll(nullptr);
     for (const QPointer<ProxyLink>& link : std::as_const(m_links)) {
         link->pass();
@@ -144,10 +144,14 @@ void HoldingProxy::release() {
 }
 
 bool HoldingProxy::holds(const QString& address) {
-    if (m_trigger && m_trigger->match(address).hasMatch()) {
-        m_trigger.reset();
-        // Once the link asking has sent its request on.
-        QTimer::singleShot(0, &m_server, [this] { release(); });
+    const qsizetype triggers = m_triggers.size();
+    m_triggers.removeIf(
+        [&](const QRegularExpression& trigger) { return trigger.match(address).hasMatch(); });
+    if (m_triggers.size() < triggers) {
+        if (m_triggers.isEmpty()) {
+            // Once the link asking has sent its request on.
+            QTimer::singleShot(0, &m_server, [this] { release(); });
+        }
         return false;
     }
     const bool held = m_pattern && m_pattern->match(address).hasMatch();

@@ -29,9 +29,10 @@ public:
 
     /// Holds back every request whose absolute address matches pattern until release().
     void hold(const QRegularExpression& pattern);
-    /// Holds back every request whose absolute address matches pattern until one that matches
-    /// trigger comes, which goes on first.
-    void holdUntilAsked(const QRegularExpression& pattern, const QRegularExpression& trigger);
+    /// Holds back every request whose absolute address matches pattern until, for each of
+    /// triggers, a request that matches it has come; those go on first.
+    void holdUntilAsked(const QRegularExpression& pattern,
+                        const QList<QRegularExpression>& triggers);
     /// Handles events until a request has been held back; false when none came within a minute.
     bool awaitHeld();
     /// Sends the held requests on and holds no more.
@@ -46,7 +47,7 @@ private:
     QUrl m_upstream;
     web::WaitLimits m_waitLimitsBefore;
     std::optional<QRegularExpression> m_pattern;
-    std::optional<QRegularExpression> m_trigger;
+    QList<QRegularExpression> m_triggers; ///< those still to come
     bool m_heldAny = false;
     QList<QPointer<ProxyLink>> m_links;
 };
