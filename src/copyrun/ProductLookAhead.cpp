@@ -74,7 +74,7 @@ void ProductLookAhead::readNextAhead() {
         return;
     }
     ProductReadsAhead& reads = *m_next.reads;
-    reads.gets().whenSettled({}); // once, whatever the read does meanwhile
+    reads.gets().whenSettled({}); // once, whatever the read does meanwhile (this may be that call)
     const ProductSources sources = reads.sources();
     m_next.content = ReadProductContent(sources);
     m_next.pictures = std::make_unique<ProductPictures>(m_pictureRun, sources.id, *m_next.content);

@@ -76,15 +76,15 @@ QString RetryDescriptionPicture(const QString& itemId, const QString& address,
                           : type;
 }
 
-// Counts one product's pictures as they end, whatever order they end in. Those that end before
-// the count begins (no download to wait for) are shown as it begins.
+// Counts one product's pictures as they end, whatever order they end in, between begin() and
+// end(). Those that end before (no download to wait for) are shown as it begins.
 class PictureProgress {
 public:
     explicit PictureProgress(int total) : m_total(total) {}
     void begin(const ShowNextPicture& showNext) {
-        m_showNext = showNext;
+        m_showNext = &showNext;
         if (m_total > 0) {
-            m_showNext();
+            showNext();
         }
         const int endedBefore = std::exchange(m_ended, 0);
         for (int n = 0; n < endedBefore; ++n) {
@@ -93,15 +93,16 @@ public:
     }
     void ended() {
         if (++m_ended < m_total && m_showNext) {
-            m_showNext();
+            (*m_showNext)();
         }
     }
+    void end() { m_showNext = nullptr; }
     int total() const { return m_total; }
 
 private:
     int m_total;
     int m_ended = 0;
-    ShowNextPicture m_showNext;
+    const ShowNextPicture* m_showNext = nullptr;
 };
 
 // The downloaded type of each picture by its place in the list: "" when it failed, nothing when
@@ -301,6 +302,7 @@ QStringList ProductPictures::store(Product& product, const ShowNextPicture& show
     }
     queued.progress.begin(showNext);
     queued.queue.run();
+    queued.progress.end();
 
     // In the order of the list, as the description must not depend on the order of the answers.
     QString& description = product.cells.description;

@@ -8,6 +8,7 @@
 #include "web/WholeFile.h"
 
 #include <QEventLoop>
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -118,7 +119,8 @@ void DownloadQueue::pump() {
     }
     while (!m_queue.empty()) {
         if (auto* work = std::get_if<std::function<void()>>(&m_queue.front())) {
-            if (m_inFlight > 0) {
+            // Alone: the next queue's early downloads end too.
+            if (m_inFlight > 0 || (m_borrower && m_borrower->m_inFlight > 0)) {
                 return;
             }
             const std::function<void()> next = std::move(*work);
@@ -146,7 +148,9 @@ void DownloadQueue::pump() {
 }
 
 void DownloadQueue::startEarly(int slots) {
-    const int most = m_inFlight + slots;
+    // The answers wait in memory: no more of them than connections.
+    const int most =
+        std::min(m_inFlight + slots, m_connections - static_cast<int>(m_endedEarly.size()));
     while (m_inFlight < most && !m_queue.empty()) {
         Download* download = std::get_if<Download>(&m_queue.front());
         if (!download) {

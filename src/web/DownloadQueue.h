@@ -21,8 +21,9 @@ enum class StoreRule {
 /// through each download's callback as the answers come.
 ///
 /// A queue can lend the connections it leaves idle to the queue that runs after it, whose first
-/// downloads then go out early; their answers wait in memory, neither stored nor reported, until
-/// that queue runs. The two together keep within the lender's connections.
+/// downloads then go out early, no more of them than its connections; their answers wait in
+/// memory, neither stored nor reported, until that queue runs. The two together keep within the
+/// lender's connections.
 class DownloadQueue {
 public:
     /// Receives DownloadToFile's result once the file is stored or the download gave up.
@@ -38,7 +39,8 @@ public:
     void add(const QString& address, const QString& target, StoreRule rule, Ended ended);
 
     /// For an ended callback: work that waits for the network itself (blocking calls) runs next,
-    /// alone: once the downloads in flight have ended and before any queued download starts.
+    /// alone: once the downloads in flight have ended, those lent connections included, and
+    /// before any queued download starts.
     void runNext(std::function<void()> work);
 
     /// Runs the queue in a local event loop until every download and every piece of work has
@@ -47,8 +49,8 @@ public:
     void run();
 
     /// While this queue runs, a connection it has no queued download for starts next's first
-    /// queued download (next has not run yet); null stops lending. next must not be destroyed
-    /// while lent to.
+    /// queued download (next has not run yet); null stops lending, and so does the end of either
+    /// queue.
     void lendIdleConnectionsTo(DownloadQueue* next);
 
 private:

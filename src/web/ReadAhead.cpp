@@ -27,7 +27,8 @@ void ReadAhead::send(const QUrl& url, std::chrono::milliseconds limit,
         sent, &PendingGet::ended, &m_context,
         [this] {
             if (m_whenSettled && settled()) {
-                m_whenSettled();
+                const std::function<void()> call = m_whenSettled; // which may replace it
+                call();
             }
         },
         Qt::QueuedConnection);
@@ -46,8 +47,8 @@ Attempt ReadAhead::getTwice(const QUrl& url, std::chrono::milliseconds limit) {
 }
 
 bool ReadAhead::settled() const {
-    return std::all_of(m_sent.begin(), m_sent.end(),
-                       [](const Sent& sent) { return sent.get->hasEnded(); });
+    return !m_abandonedAny && std::all_of(m_sent.begin(), m_sent.end(),
+                                          [](const Sent& sent) { return sent.get->hasEnded(); });
 }
 
 void ReadAhead::whenSettled(std::function<void()> whenSettled) {
@@ -58,6 +59,7 @@ void ReadAhead::abandonOldest() {
     qCWarning(lcWeb).noquote() << "abandoned the early request of" << m_sent.front().url.toString()
                                << "- no read took it";
     m_sent.erase(m_sent.begin());
+    m_abandonedAny = true;
 }
 
 qint64 ReadAhead::heldBytes() const {

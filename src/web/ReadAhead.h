@@ -42,8 +42,8 @@ public:
     /// is none.
     Attempt getTwice(const QUrl& url, std::chrono::milliseconds limit);
 
-    /// Whether every GET of the set has ended: then a read that takes only GETs of the set does
-    /// not wait.
+    /// Whether every GET sent has ended and is still held (none was abandoned): then a read that
+    /// takes only GETs sent does not wait.
     bool settled() const;
 
     /// Calls whenSettled (when not empty) from the event loop soon after a GET has ended and left
@@ -60,6 +60,7 @@ private:
 
     std::vector<Sent> m_sent;
     std::function<void()> m_whenSettled;
+    bool m_abandonedAny = false;
     QObject m_context; ///< drops the settled calls still to come with the set
 };
 

@@ -107,6 +107,23 @@ QMap<QString, QByteArray> FilesBelow(const QString& folder) {
     return files;
 }
 
+// The first file name whose bytes differ between two sets of files, or that only one holds; ""
+// when they are the same.
+QString FirstDifference(const QMap<QString, QByteArray>& files,
+                        const QMap<QString, QByteArray>& others) {
+    for (auto it = files.cbegin(); it != files.cend(); ++it) {
+        if (others.value(it.key()) != it.value() || !others.contains(it.key())) {
+            return it.key();
+        }
+    }
+    for (auto it = others.cbegin(); it != others.cend(); ++it) {
+        if (!files.contains(it.key())) {
+            return it.key();
+        }
+    }
+    return {};
+}
+
 // A run's requests in sorted order, without the parts that change from one run to the next
 // (the API call's stamp and sign, the run parameters' random query).
 QStringList SortedRequests(QStringList requests) {
@@ -1023,10 +1040,7 @@ private Q_SLOTS:
         const QMap<QString, QByteArray> parallelFiles = FilesBelow(folder);
 
         QVERIFY(serialFiles.size() > 30);
-        QCOMPARE(parallelFiles.keys(), serialFiles.keys());
-        for (auto it = serialFiles.cbegin(); it != serialFiles.cend(); ++it) {
-            QVERIFY2(parallelFiles.value(it.key()) == it.value(), qPrintable(it.key()));
-        }
+        QCOMPARE(FirstDifference(parallelFiles, serialFiles), QString());
         QCOMPARE(SortedRequests(requests), serialRequests);
         QCOMPARE(parallel.progress, serial.progress);
         QCOMPARE(parallel.messages, serial.messages);
@@ -1065,11 +1079,7 @@ private Q_SLOTS:
         QCOMPARE(overlappedRun.copied, serialRun.copied);
         QCOMPARE(overlappedRun.failed, serialRun.failed);
         QVERIFY(serialRun.failed > 5);
-        const QMap<QString, QByteArray> overlappedFiles = FilesBelow(folder);
-        QCOMPARE(overlappedFiles.keys(), serialFiles.keys());
-        for (auto it = serialFiles.cbegin(); it != serialFiles.cend(); ++it) {
-            QVERIFY2(overlappedFiles.value(it.key()) == it.value(), qPrintable(it.key()));
-        }
+        QCOMPARE(FirstDifference(FilesBelow(folder), serialFiles), QString());
         QCOMPARE(overlapped.progress, serial.progress);
         QCOMPARE(overlapped.failures, serial.failures);
         QCOMPARE(overlapped.selections, serial.selections);
@@ -1078,32 +1088,43 @@ private Q_SLOTS:
 
     // Once the next product's pages have come, its first pictures take the connections the last
     // pictures of the one in hand leave idle, and the item page of the product after it goes
-    // out: both while the last picture of the one in hand is still on its way.
+    // out: both while the last picture of the one in hand is still on its way. The run writes
+    // and shows what one request after the other writes and shows.
     void connections_nextProductsGoOutWhileLastPicturesDownload() {
         const QJsonObject first = ItemWithNote(shopItems(specialShop), u"main pictures"_s);
         const QJsonObject second = ItemWithNote(shopItems(specialShop), u"colour blocks"_s);
         const QJsonObject third = shopItems(ordinaryShop).first();
+        const QList<QJsonObject> items{first, second, third};
         const QString lastOfFirst =
             ListPictureAddresses(first).filter(QRegularExpression(u"^http:"_s)).last();
-        testing::HoldingProxy proxy(m_sandbox->proxyAddress());
-        // Far more than the next product's pages take; a picture held to the end fails.
-        web::SetWaitLimits({5s, 5s});
-        const auto exactly = [](const QString& address) {
-            return QRegularExpression(u'^' + QRegularExpression::escape(address) + u'$');
-        };
-        proxy.holdUntilAsked(exactly(lastOfFirst),
-                             {exactly(ListPictureAddresses(second).first()),
-                              exactly(urls::JdItemPageAddress(third[u"id"_s].toString()))});
-        const QString csv = m_folder.filePath(u"early/early.csv"_s);
-        testing::RecordingFrontend frontend;
+        const QString firstOfSecond = ListPictureAddresses(second).first();
+        const QString folder = m_folder.filePath(u"early"_s);
+        const QString csv = folder + u"/early.csv"_s;
         QStringList requests;
-        const copyrun::CopyRunSummary summary =
-            runOver(4, {first, second, third}, csv, frontend, requests);
+        testing::RecordingFrontend serial;
+        QCOMPARE(runOver(1, items, csv, serial, requests).copied, 3);
+        const QMap<QString, QByteArray> serialFiles = FilesBelow(folder);
+        QVERIFY(QDir(folder).removeRecursively());
 
-        QCOMPARE(summary.copied, 3);
+        testing::RecordingFrontend early;
+        {
+            testing::HoldingProxy proxy(m_sandbox->proxyAddress());
+            // Far more than the next product's pages take; a picture held to the end fails.
+            web::SetWaitLimits({5s, 5s});
+            const auto exactly = [](const QString& address) {
+                return QRegularExpression(u'^' + QRegularExpression::escape(address) + u'$');
+            };
+            proxy.holdUntilAsked(exactly(lastOfFirst),
+                                 {exactly(firstOfSecond),
+                                  exactly(urls::JdItemPageAddress(third[u"id"_s].toString()))});
+            QCOMPARE(runOver(4, items, csv, early, requests).copied, 3);
+        }
         QCOMPARE(requests.count(lastOfFirst), 1);
-        QVERIFY(QFileInfo::exists(web::JoinPath(copyrun::RunFoldersFor(csv).pictureFolder,
-                                                images::ListPictureFileName(lastOfFirst))));
+        QCOMPARE(requests.count(firstOfSecond), 1);
+        QCOMPARE(FirstDifference(FilesBelow(folder), serialFiles), QString());
+        QCOMPARE(early.progress, serial.progress);
+        QCOMPARE(early.failures, serial.failures);
+        QCOMPARE(early.messages, serial.messages);
     }
 
     void emptyList_refusedBeforeAnyFile() {

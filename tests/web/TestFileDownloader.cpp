@@ -249,6 +249,37 @@ private Q_SLOTS:
         QVERIFY(server.mostLateAtOnce() <= 2);
     }
 
+    // However long the lender's last download takes, the next queue holds no more early answers
+    // than its connections.
+    void lentConnections_holdNoMoreAnswersThanConnections() {
+        testing::FixtureServer server;
+        QVERIFY(server.started());
+        const auto address = [](int n) { return u"http://pic.test/held%1"_s.arg(n); };
+        server.serve(address(1), png);
+        server.serveLate(address(2), png, 500ms);
+        for (int n = 3; n <= 6; ++n) {
+            server.serve(address(n), gif);
+        }
+        int reported = 0;
+        web::DownloadQueue first(2);
+        web::DownloadQueue second(2);
+        for (int n = 1; n <= 6; ++n) {
+            (n <= 2 ? first : second)
+                .add(address(n), Target(u"held%1"_s.arg(n)), web::StoreRule::PictureOnly,
+                     [&reported](const QString& type) { reported += type.isEmpty() ? 0 : 1; });
+        }
+        first.lendIdleConnectionsTo(&second);
+        first.run();
+        QVERIFY(!server.requestedAddresses().contains(address(5)));
+        QVERIFY(!server.requestedAddresses().contains(address(6)));
+
+        second.run();
+        QCOMPARE(reported, 6);
+        for (int n = 1; n <= 6; ++n) {
+            QCOMPARE(server.requestedAddresses().count(address(n)), 1);
+        }
+    }
+
     void unwritableTarget_isAFailure() {
         const QString target = m_folder.filePath(u"missing-folder/p.tbi"_s);
         QCOMPARE(web::DownloadToFile(BytesAddress(gif), target), QString());

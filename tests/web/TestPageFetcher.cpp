@@ -164,6 +164,26 @@ private Q_SLOTS:
         QCOMPARE(requested, (QStringList{first, first, second, second, unread}));
     }
 
+    // A set is settled once every GET sent has ended, and says so as the last one ends.
+    void fetchEarly_settledOnceEveryGetEnded() {
+        testing::FixtureServer server;
+        QVERIFY(server.started());
+        const QString late = u"http://early.test/late"_s;
+        const QString soon = u"http://early.test/soon"_s;
+        server.serveLate(late, "late page", 100ms);
+        server.serve(soon, "soon page");
+        web::ReadAhead early;
+        int settled = 0;
+        early.whenSettled([&] { ++settled; });
+        web::FetchEarly(late, web::WaitMode::Short, early);
+        web::FetchEarly(soon, web::WaitMode::Short, early);
+        QVERIFY(!early.settled());
+        QTRY_VERIFY(settled > 0);
+        QVERIFY(early.settled());
+        QCOMPARE(web::FetchPage(late, web::WaitMode::Short, &early), u"late page"_s);
+        QCOMPARE(server.requestedAddresses().count(late), 1);
+    }
+
     // A set holds at most MaxHeld GETs no read took: the oldest goes, and its read asks again.
     void fetchEarly_abandonsTheOldestBeyondTheCount() {
         testing::FixtureServer server;
@@ -197,6 +217,7 @@ private Q_SLOTS:
         QTRY_VERIFY_WITH_TIMEOUT(came, 30000);
         web::FetchEarly(small, web::WaitMode::Long, early);
         QCOMPARE(web::FetchPage(small, web::WaitMode::Long, &early), u"small page"_s);
+        QVERIFY(!early.settled()); // nothing under way, but the big page's read asks again
         QCOMPARE(web::FetchPage(big, web::WaitMode::Long, &early).size(),
                  qsizetype(web::ReadAhead::MaxHeldBytes + 1));
         QCOMPARE(server.requestedAddresses().count(big), 2);
