@@ -254,7 +254,6 @@ int ListPictureCount(const PictureRun& run, const Product& product) {
 
 struct ProductPictures::Queued {
     Queued(int total, int connections) : progress(total), queue(connections) {}
-    QStringList listPieces;
     PictureProgress progress;
     PictureTypes listTypes;
     PictureTypes descriptionTypes;
@@ -275,8 +274,8 @@ ProductPictures::ProductPictures(const PictureRun& run, const QString& itemId,
                              << MaxListPictures << "are stored";
     }
     Queued& queued = *m_queued;
-    queued.listPieces = ListPicturePieces(run, product);
-    QueueListPictures(queued.queue, run, queued.listPieces, queued.progress, queued.listTypes);
+    QueueListPictures(queued.queue, run, ListPicturePieces(run, product), queued.progress,
+                      queued.listTypes);
     QueueDescriptionPictures(queued.queue, run, m_itemId, m_descriptionAddresses,
                              m_descriptionFolder, queued.progress, queued.descriptionTypes);
 }
@@ -294,7 +293,7 @@ void ProductPictures::lendIdleConnectionsTo(ProductPictures* next) {
 QStringList ProductPictures::store(Product& product, const ShowNextPicture& showNext) {
     Queued& queued = *m_queued;
     // The folders as the pictures are stored: a product the run never reaches leaves none.
-    if (!queued.listPieces.isEmpty()) {
+    if (!queued.listTypes.empty()) { // one for each list piece
         EnsureFolder(m_run.pictureFolder);
     }
     if (!m_descriptionAddresses.isEmpty()) {

@@ -1114,9 +1114,9 @@ private Q_SLOTS:
             const auto exactly = [](const QString& address) {
                 return QRegularExpression(u'^' + QRegularExpression::escape(address) + u'$');
             };
-            proxy.holdUntilAsked(exactly(lastOfFirst),
-                                 {exactly(firstOfSecond),
-                                  exactly(urls::JdItemPageAddress(third[u"id"_s].toString()))});
+            proxy.hold(exactly(lastOfFirst),
+                       {exactly(firstOfSecond),
+                        exactly(urls::JdItemPageAddress(third[u"id"_s].toString()))});
             QCOMPARE(runOver(4, items, csv, early, requests).copied, 3);
         }
         QCOMPARE(requests.count(lastOfFirst), 1);

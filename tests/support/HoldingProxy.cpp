@@ -120,12 +120,8 @@ HoldingProxy::~HoldingProxy() {
     }
 }
 
-void HoldingProxy::hold(const QRegularExpression& pattern) {
-    m_pattern = pattern;
-}
-
-void HoldingProxy::holdUntilAsked(const QRegularExpression& pattern,
-                                  const QList<QRegularExpression>& triggers) {
+void HoldingProxy::hold(const QRegularExpression& pattern,
+                        const QList<QRegularExpression>& triggers) {
     m_pattern = pattern;
     m_triggers = triggers;
 }

@@ -27,12 +27,10 @@ public:
     HoldingProxy(const HoldingProxy&) = delete;
     HoldingProxy& operator=(const HoldingProxy&) = delete;
 
-    /// Holds back every request whose absolute address matches pattern until release().
-    void hold(const QRegularExpression& pattern);
-    /// Holds back every request whose absolute address matches pattern until, for each of
-    /// triggers, a request that matches it has come; those go on first.
-    void holdUntilAsked(const QRegularExpression& pattern,
-                        const QList<QRegularExpression>& triggers);
+    /// Holds back every request whose absolute address matches pattern until release() or, when
+    /// triggers are given, until for each of them a request that matches it has come; those go
+    /// on first.
+    void hold(const QRegularExpression& pattern, const QList<QRegularExpression>& triggers = {});
     /// Handles events until a request has been held back; false when none came within a minute.
     bool awaitHeld();
     /// Sends the held requests on and holds no more.
